@@ -1,0 +1,31 @@
+#include "shell/Design.h"
+
+QString windowObjectName(WindowName window) {
+    switch (window) {
+    case WindowName::frmSplash2:
+        return QStringLiteral("frmSplash2");
+    case WindowName::frmQA1:
+        return QStringLiteral("frmQA1");
+    case WindowName::frmQA2:
+        return QStringLiteral("frmQA2");
+    case WindowName::frmQA3:
+        return QStringLiteral("frmQA3");
+    case WindowName::frmDiagram:
+        return QStringLiteral("frmDiagram");
+    case WindowName::frmHelp1:
+        return QStringLiteral("frmHelp1");
+    case WindowName::frmHelp2:
+        return QStringLiteral("frmHelp2");
+    case WindowName::frmHelp3:
+        return QStringLiteral("frmHelp3");
+    }
+    return {};
+}
+
+const ElementDesign* FormDesign::element(const QString& name) const {
+    for (const ElementDesign& e : elements) {
+        if (e.name == name)
+            return &e;
+    }
+    return nullptr;
+}

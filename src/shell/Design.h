@@ -1,0 +1,101 @@
+#pragma once
+
+#include "shell/SystemColors.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The eight windows of the program, each a single instance known by its name.
+enum class WindowName {
+    frmSplash2,
+    frmQA1,
+    frmQA2,
+    frmQA3,
+    frmDiagram,
+    frmHelp1,
+    frmHelp2,
+    frmHelp3,
+};
+
+inline constexpr WindowName allWindows[] = {
+    WindowName::frmSplash2, WindowName::frmQA1,   WindowName::frmQA2,   WindowName::frmQA3,
+    WindowName::frmDiagram, WindowName::frmHelp1, WindowName::frmHelp2, WindowName::frmHelp3,
+};
+
+QString windowObjectName(WindowName window);
+
+enum class ElementKind {
+    Label,
+    TextBox,
+    CommandButton,
+    ComboBox, // selection only: the user picks an item and cannot type
+    Line,
+    Image,
+    Frame,
+};
+
+enum class TextAlign { Left, Right, Center };
+
+// A font as the design names it. Arial is drawn with a metric-compatible face where the
+// machine has one, so captions break where they were designed to.
+struct FontSpec {
+    QString face = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+inline FontSpec arial(double points, bool bold = false) {
+    return FontSpec{QStringLiteral("Arial"), points, bold};
+}
+inline FontSpec msSansSerif(double points, bool bold = false) {
+    return FontSpec{QStringLiteral("MS Sans Serif"), points, bold};
+}
+
+// One element of a window as designed. Geometry is in twips from the top left of the
+// window's client area, or of the containing frame when `container` is set. A line uses
+// x1, y1, x2, y2 instead of the rectangle.
+struct ElementDesign {
+    QString name{};
+    ElementKind kind = ElementKind::Label;
+    QString caption{}; // label and button caption, text-box text
+    int left = 0, top = 0, width = 0, height = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::optional<FontSpec> font{}; // unset: the window's font
+    std::optional<SystemColor> backColor{};
+    std::optional<SystemColor> foreColor{};
+    bool opaque = true; // labels: fill the rectangle with the back colour
+    TextAlign align = TextAlign::Left;
+    bool border = false; // a flat single border one pixel wide
+    bool autoSize = false;
+    int tabIndex = -1;
+    int maxLength = 0; // text boxes: characters (code points); 0 is no limit
+    bool isDefault = false;
+    QString toolTip{};
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    bool visible = true;
+    bool enabled = true;
+    QStringList items{}; // drop-down list items, in order
+    QString container{}; // name of the frame that holds this element
+    QString buddy{};     // label whose caption names a text box for assistive technology
+    QString picture{};   // image resource path
+};
+
+enum class Placement { CenterScreen, WindowsDefault };
+
+struct FormDesign {
+    WindowName window = WindowName::frmSplash2;
+    QString caption{};
+    int clientWidth = 0, clientHeight = 0; // twips
+    SystemColor backColor = SystemColor::ButtonFace;
+    FontSpec font{};
+    Placement placement = Placement::CenterScreen;
+    bool minimizeButton = false;
+    std::vector<ElementDesign> elements{};
+
+    const ElementDesign* element(const QString& name) const;
+};

@@ -1,0 +1,82 @@
+#include "shell/Form.h"
+
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
+#include "shell/WindowLayer.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+Form::Form(Forms& forms, const FormDesign& design)
+    : QWidget(nullptr)
+    , m_forms(forms)
+    , m_design(design) {
+    setObjectName(windowObjectName(design.window));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(design.caption);
+    setFixedSize(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size());
+    setFont(designFont(design.font));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, systemColor(design.backColor));
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_elements = FormBuilder::build(*this, design);
+}
+
+Form::~Form() = default;
+
+QWidget* Form::element(const QString& name) const {
+    return m_elements.value(name);
+}
+
+void Form::windowSystemClose() {
+    if (m_forms.MsgBox(QStringLiteral("Do you want to exit?"),
+                       MsgBoxFlags::YesNo | MsgBoxFlags::Question,
+                       QStringLiteral("Mirovane")) != MsgBoxResult::No)
+        m_forms.UnloadAll();
+}
+
+void Form::placeBeforeFirstShow() {
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (m_design.placement != Placement::CenterScreen || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The window layer alone decides when a window goes; a close from the window system is
+    // turned into the window's own choice of what leaving means.
+    event->ignore();
+    windowSystemClose();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (QPushButton* button = defaultButton();
+            button && button->isVisible() && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QPushButton* Form::defaultButton() const {
+    for (const ElementDesign& e : m_design.elements) {
+        if (e.kind == ElementKind::CommandButton && e.isDefault)
+            return element<QPushButton>(e.name);
+    }
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/Design.h"
+
+#include <QHash>
+#include <QWidget>
+
+class Forms;
+class QPushButton;
+
+// A window of the program, built from its design table. Subclasses tie element names to
+// handlers; the widgets themselves come from the table through FormBuilder.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(Forms& forms, const FormDesign& design);
+    ~Form() override;
+
+    WindowName windowName() const { return m_design.window; }
+    const FormDesign& design() const { return m_design; }
+    Forms& forms() const { return m_forms; }
+
+    QWidget* element(const QString& name) const;
+    template <class T> T* element(const QString& name) const {
+        return qobject_cast<T*>(element(name));
+    }
+
+    // Runs once per load, after the elements have their design values and before the window
+    // is first shown.
+    virtual void Form_Load() {}
+
+    // What a close through the window system (title-bar close box, the desktop's close-window
+    // key) does. A data-entry page or the diagram asks whether to leave the program.
+    virtual void windowSystemClose();
+
+    void placeBeforeFirstShow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The button that Enter presses when the focus is on a text box or a list.
+    QPushButton* defaultButton() const;
+
+private:
+    Forms& m_forms;
+    const FormDesign& m_design;
+    QHash<QString, QWidget*> m_elements;
+    bool m_placed = false;
+};

@@ -1,0 +1,221 @@
+#include "shell/FormBuilder.h"
+
+#include "shell/TextBox.h"
+#include "shell/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+QFont designFont(const FontSpec& spec) {
+    QFont font;
+    if (spec.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        font.setFamilies(
+            {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    else
+        font.setFamilies({QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+LineElement::LineElement(const QLine& twipsLine, SystemColor color, QWidget* parent)
+    : QWidget(parent)
+    , m_line(twipsLine)
+    , m_color(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QLine px = Twips::toPixels(twipsLine);
+    const QRect bounds = QRect(px.p1(), px.p2()).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(bounds);
+}
+
+void LineElement::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(systemColor(m_color), 1));
+    const QLine px = Twips::toPixels(m_line);
+    painter.drawLine(px.translated(-pos()));
+}
+
+namespace FormBuilder {
+
+namespace {
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left:
+        return Qt::AlignLeft;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Center:
+        return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+void setColors(QWidget* widget, const ElementDesign& e, QPalette::ColorRole backRole,
+               QPalette::ColorRole foreRole) {
+    QPalette p = widget->palette();
+    if (e.backColor)
+        p.setColor(backRole, systemColor(*e.backColor));
+    if (e.foreColor) {
+        p.setColor(QPalette::Active, foreRole, systemColor(*e.foreColor));
+        p.setColor(QPalette::Inactive, foreRole, systemColor(*e.foreColor));
+    }
+    widget->setPalette(p);
+}
+
+QWidget* makeLabel(const ElementDesign& e, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    // Captions are plain text: no markup, no mnemonic.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(e.caption);
+    label->setWordWrap(!e.autoSize);
+    label->setAlignment(alignmentOf(e.align) | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    if (e.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    label->setAutoFillBackground(e.opaque);
+    setColors(label, e, QPalette::Window, QPalette::WindowText);
+    return label;
+}
+
+QWidget* makeTextBox(const ElementDesign& e, QWidget* parent) {
+    auto* box = new TextBox(parent);
+    if (e.maxLength > 0)
+        box->setMaxCharacters(e.maxLength);
+    box->setText(e.caption);
+    box->setBackColor(systemColor(e.backColor.value_or(SystemColor::WindowBackground)));
+    box->setForeColor(systemColor(e.foreColor.value_or(SystemColor::WindowText)));
+    return box;
+}
+
+QWidget* makeButton(const ElementDesign& e, QWidget* parent) {
+    auto* button = new QPushButton(e.caption, parent);
+    // Enter on a focused button presses that button, on any window.
+    button->setAutoDefault(true);
+    button->setDefault(e.isDefault);
+    return button;
+}
+
+QWidget* makeComboBox(const ElementDesign& e, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->addItems(e.items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QWidget* makeImage(const ElementDesign& e, QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setPixmap(QPixmap(e.picture));
+    image->setScaledContents(true);
+    image->setFocusPolicy(Qt::NoFocus);
+    return image;
+}
+
+QWidget* makeFrame(const ElementDesign& e, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAutoFillBackground(e.opaque);
+    setColors(frame, e, QPalette::Window, QPalette::WindowText);
+    return frame;
+}
+
+} // namespace
+
+QString accessibleCaption(const FormDesign& design, const ElementDesign& element) {
+    QString text = element.caption;
+    if (!element.buddy.isEmpty()) {
+        if (const ElementDesign* label = design.element(element.buddy))
+            text = label->caption;
+    }
+    return text.simplified();
+}
+
+QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
+    QHash<QString, QWidget*> widgets;
+    for (const ElementDesign& e : design.elements) {
+        QWidget* parent = e.container.isEmpty() ? &client : widgets.value(e.container, &client);
+        QWidget* widget = nullptr;
+        switch (e.kind) {
+        case ElementKind::Label:
+            widget = makeLabel(e, parent);
+            break;
+        case ElementKind::TextBox:
+            widget = makeTextBox(e, parent);
+            break;
+        case ElementKind::CommandButton:
+            widget = makeButton(e, parent);
+            break;
+        case ElementKind::ComboBox:
+            widget = makeComboBox(e, parent);
+            break;
+        case ElementKind::Line:
+            widget = new LineElement(QLine(e.x1, e.y1, e.x2, e.y2),
+                                     e.foreColor.value_or(SystemColor::WindowText), parent);
+            break;
+        case ElementKind::Image:
+            widget = makeImage(e, parent);
+            break;
+        case ElementKind::Frame:
+            widget = makeFrame(e, parent);
+            break;
+        }
+        widget->setObjectName(e.name);
+        if (e.font)
+            widget->setFont(designFont(*e.font));
+        if (e.kind != ElementKind::Line)
+            widget->setGeometry(Twips::toPixels(e.left, e.top, e.width, e.height));
+        if (e.autoSize)
+            widget->resize(widget->sizeHint());
+        if (!e.toolTip.isEmpty())
+            widget->setToolTip(e.toolTip);
+        if (e.cursor != Qt::ArrowCursor)
+            widget->setCursor(e.cursor);
+        widget->setEnabled(e.enabled);
+        if (e.kind != ElementKind::Line && e.kind != ElementKind::Frame)
+            widget->setAccessibleName(accessibleCaption(design, e));
+        if (!e.visible)
+            widget->setVisible(false);
+        widgets.insert(e.name, widget);
+    }
+
+    // Only the elements with a tab index take the focus, in the order of their indexes.
+    std::vector<const ElementDesign*> order;
+    for (const ElementDesign& e : design.elements) {
+        QWidget* w = widgets.value(e.name);
+        const bool focusable = e.kind == ElementKind::TextBox ||
+                               e.kind == ElementKind::CommandButton ||
+                               e.kind == ElementKind::ComboBox;
+        if (!focusable) {
+            w->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
+        if (e.tabIndex >= 0)
+            order.push_back(&e);
+    }
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const ElementDesign* a, const ElementDesign* b) { return a->tabIndex < b->tabIndex; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(widgets.value(order[i - 1]->name), widgets.value(order[i]->name));
+    // A new window starts with the focus on the first element in that order that can take it.
+    for (const ElementDesign* e : order) {
+        if (e->enabled && e->visible) {
+            widgets.value(e->name)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return widgets;
+}
+
+} // namespace FormBuilder

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/Design.h"
+
+#include <QFont>
+#include <QHash>
+#include <QWidget>
+
+// The font that stands for a design font: Arial through a metric-compatible face, so captions
+// break where designed; MS Sans Serif as the desktop's plain sans at the same size.
+QFont designFont(const FontSpec& spec);
+
+// A line element on a page: a one-pixel line between two design points. It takes no input.
+class LineElement : public QWidget {
+    Q_OBJECT
+public:
+    LineElement(const QLine& twipsLine, SystemColor color, QWidget* parent);
+    QLine twipsLine() const { return m_line; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine m_line;
+    SystemColor m_color;
+};
+
+namespace FormBuilder {
+
+// Builds every element of a design table into widgets on `client`, each named after its
+// element, in its design state, with the table's tab order. Returns the widgets by name.
+QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design);
+
+// The accessible name of an element: its caption, or for a text box the caption of the label
+// that asks for it, with line breaks and runs of blanks folded.
+QString accessibleCaption(const FormDesign& design, const ElementDesign& element);
+
+} // namespace FormBuilder

@@ -1,0 +1,5 @@
+#include "shell/TemplateRecord.h"
+
+namespace Module1 {
+TemplateRecord Template;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QValidator>
+
+// Limits a text to a number of characters, counted as Unicode code points. Qt's own
+// maxLength counts UTF-16 units and can split a surrogate pair at the limit; this limit never
+// keeps part of a character.
+class CodePointLimit : public QValidator {
+    Q_OBJECT
+public:
+    explicit CodePointLimit(int maximum, QObject* parent = nullptr);
+
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    State validate(QString& text, int& cursor) const override;
+
+    static int codePoints(const QString& text);
+
+private:
+    int m_maximum;
+};
+
+// A single-line text box. Its background colour is part of the page's state (the entity pages
+// read it back to tell open rows from closed ones), so it is kept exactly as last set.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setMaxCharacters(int maximum);
+    int maxCharacters() const;
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return m_backColor; }
+
+    void setForeColor(const QColor& color);
+
+private:
+    QColor m_backColor;
+    CodePointLimit* m_limit = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "shell/WindowLayer.h"
+
+#include "shell/Form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+Forms::Forms(Factory factory, QObject* parent)
+    : QObject(parent)
+    , m_factory(std::move(factory)) {}
+
+Forms::~Forms() {
+    m_loaded.clear();
+    for (const QPointer<Form>& form : std::as_const(m_dying))
+        delete form.data();
+}
+
+Form* Forms::load(WindowName name) {
+    if (auto it = m_loaded.find(name); it != m_loaded.end())
+        return it->second.get();
+    std::unique_ptr<Form> created = m_factory(name, *this);
+    Form* form = created.get();
+    m_loaded.emplace(name, std::move(created));
+    form->Form_Load();
+    emit windowLoaded(name);
+    return form;
+}
+
+Form* Forms::Show(WindowName name) {
+    Form* form = load(name);
+    form->placeBeforeFirstShow();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void Forms::Hide(WindowName name) {
+    if (Form* form = window(name))
+        form->hide();
+}
+
+void Forms::Unload(WindowName name) {
+    auto it = m_loaded.find(name);
+    if (it == m_loaded.end())
+        return;
+    Form* form = it->second.release();
+    m_loaded.erase(it);
+    form->hide();
+    m_dying.append(form);
+    form->deleteLater();
+    emit windowUnloaded(name);
+    scheduleEndCheck();
+}
+
+void Forms::UnloadAll() {
+    for (WindowName name : allWindows)
+        Unload(name);
+}
+
+bool Forms::isLoaded(WindowName name) const {
+    return m_loaded.find(name) != m_loaded.end();
+}
+
+bool Forms::isVisible(WindowName name) const {
+    const Form* form = window(name);
+    return form && form->isVisible();
+}
+
+Form* Forms::window(WindowName name) const {
+    auto it = m_loaded.find(name);
+    return it == m_loaded.end() ? nullptr : it->second.get();
+}
+
+QList<WindowName> Forms::loadedWindows() const {
+    QList<WindowName> names;
+    for (const auto& [name, form] : m_loaded)
+        names.append(name);
+    return names;
+}
+
+void Forms::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+    m_answerer = std::move(answerer);
+}
+
+int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
+    const MessageBoxRequest request{prompt, flags, title};
+    emit messageBoxShown(request);
+    if (m_answerer)
+        return m_answerer(request);
+
+    const bool yesNo = (flags & 0x7) == MsgBoxFlags::YesNo;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if ((flags & 0x70) == MsgBoxFlags::Information)
+        icon = QMessageBox::Information;
+    else if ((flags & 0x70) == MsgBoxFlags::Question)
+        icon = QMessageBox::Question;
+
+    QMessageBox box(icon, title, prompt,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    const int answer = box.exec();
+    if (yesNo)
+        return answer == QMessageBox::No ? MsgBoxResult::No : MsgBoxResult::Yes;
+    return MsgBoxResult::Ok;
+}
+
+void Forms::scheduleEndCheck() {
+    if (m_endCheckPending)
+        return;
+    m_endCheckPending = true;
+    // Queued, so the check runs once the handler that unloaded the window has returned.
+    QMetaObject::invokeMethod(this, &Forms::checkForEnd, Qt::QueuedConnection);
+}
+
+void Forms::checkForEnd() {
+    m_endCheckPending = false;
+    m_dying.removeAll(nullptr);
+    if (m_ended || !m_loaded.empty())
+        return;
+    m_ended = true;
+    emit programEnded();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/Design.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class Form;
+
+// Message box flags and answers, as the program's handlers use them.
+namespace MsgBoxFlags {
+constexpr int OkOnly = 0;
+constexpr int YesNo = 4;
+constexpr int Question = 32;
+constexpr int Information = 64;
+} // namespace MsgBoxFlags
+
+namespace MsgBoxResult {
+constexpr int Ok = 1;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace MsgBoxResult
+
+struct MessageBoxRequest {
+    QString prompt;
+    int flags = 0;
+    QString title;
+};
+
+// The window layer: every window by its name, not loaded, loaded and hidden, or visible.
+// Show loads a window in its design state on first use and brings it to the front; Hide keeps
+// every value; Unload discards the window once the running handler has returned. The program
+// ends when, after a handler has returned, no window is loaded any more.
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<std::unique_ptr<Form>(WindowName, Forms&)>;
+    using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+
+    explicit Forms(Factory factory, QObject* parent = nullptr);
+    ~Forms() override;
+
+    Form* Show(WindowName window);
+    void Hide(WindowName window);
+    void Unload(WindowName window);
+    // Ends the whole program: every window goes, help windows too.
+    void UnloadAll();
+
+    bool isLoaded(WindowName window) const;
+    bool isVisible(WindowName window) const;
+    Form* window(WindowName window) const;
+    template <class T> T* window(WindowName name) const { return qobject_cast<T*>(window(name)); }
+    QList<WindowName> loadedWindows() const;
+    bool hasEnded() const { return m_ended; }
+
+    // A modal message box; returns the code of the button pressed. Tests install an answerer
+    // so that a box is answered at once, without a timer racing the dialog.
+    int MsgBox(const QString& prompt, int flags, const QString& title);
+    void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+signals:
+    void windowLoaded(WindowName window);
+    void windowUnloaded(WindowName window);
+    void messageBoxShown(const MessageBoxRequest& request);
+    // Emitted once, after the handler that unloaded the last window has returned.
+    void programEnded();
+
+private:
+    Form* load(WindowName window);
+    void scheduleEndCheck();
+    void checkForEnd();
+
+    Factory m_factory;
+    MessageBoxAnswerer m_answerer;
+    std::map<WindowName, std::unique_ptr<Form>> m_loaded;
+    // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
+    // window can run to its end.
+    QList<QPointer<Form>> m_dying;
+    bool m_endCheckPending = false;
+    bool m_ended = false;
+};

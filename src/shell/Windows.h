@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/Design.h"
+
+#include <memory>
+
+class Form;
+class Forms;
+
+// Each window kind makes its own windows; the window layer asks for one by name.
+std::unique_ptr<Form> createSplashWindow(Forms& forms);
+std::unique_ptr<Form> createSystemPage(Forms& forms);
+std::unique_ptr<Form> createEntityPage(WindowName window, Forms& forms);
+std::unique_ptr<Form> createHelpWindow(WindowName window, Forms& forms);
+std::unique_ptr<Form> createDiagramWindow(Forms& forms);

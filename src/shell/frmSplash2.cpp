@@ -1,0 +1,132 @@
+#include "shell/frmSplash2.h"
+
+#include "shell/WindowLayer.h"
+#include "shell/Windows.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+ElementDesign splashLabel(QString name, QString caption, int left, int top, int width, int height,
+                          FontSpec font) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::Label,
+        .caption = std::move(caption),
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = font,
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = SystemColor::ButtonText,
+        .container = QStringLiteral("Frame1"),
+    };
+}
+
+FormDesign makeDesign() {
+    FormDesign d{
+        .window = WindowName::frmSplash2,
+        .caption = QString(),
+        .clientWidth = 9690,
+        .clientHeight = 6060,
+        .backColor = SystemColor::InactiveCaptionText,
+        .placement = Placement::CenterScreen,
+    };
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("Frame1"),
+        .kind = ElementKind::Frame,
+        .left = 120,
+        .top = 120,
+        .width = 9465,
+        .height = 5835,
+        .backColor = SystemColor::ButtonFace,
+    });
+    auto autoSized = [](ElementDesign e, TextAlign align = TextAlign::Left) {
+        e.autoSize = true;
+        e.align = align;
+        return e;
+    };
+    d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblCompanyProduct"),
+                                               QStringLiteral(TESSALINE_ORGANISATION), 4035, 840,
+                                               3870, 435, arial(18, true))));
+    d.elements.push_back(
+        autoSized(splashLabel(QStringLiteral("lblProductName"), QStringLiteral("Tessaline"), 3840,
+                              1275, 4410, 330, arial(14.25, true))));
+    d.elements.push_back(
+        autoSized(splashLabel(QStringLiteral("lblPlatform"), QStringLiteral("Platform:"), 4455,
+                              1815, 1380, 360, arial(15.75, true)),
+                  TextAlign::Right));
+    d.elements.push_back(splashLabel(QStringLiteral("Label1"),
+                                     QStringLiteral("Windows Application"), 6000, 1900, 2415, 255,
+                                     arial(12)));
+    d.elements.push_back(
+        autoSized(splashLabel(QStringLiteral("lblVersion"), QStringLiteral("Version:"), 4830, 2295,
+                              975, 285, arial(12, true)),
+                  TextAlign::Right));
+    d.elements.push_back(splashLabel(QStringLiteral("Label2"), QStringLiteral("1.0.0"), 6000, 2325,
+                                     1455, 255, arial(12)));
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("imgLogo"),
+        .kind = ElementKind::Image,
+        .caption = QStringLiteral("Tessaline logo"),
+        .left = 720,
+        .top = 960,
+        .width = 2055,
+        .height = 2385,
+        .container = QStringLiteral("Frame1"),
+        .picture = QStringLiteral(":/logo.png"),
+    });
+    d.elements.push_back(splashLabel(QStringLiteral("Label3"), QStringLiteral("Developed By:"),
+                                     6240, 4320, 2415, 255, arial(9.75, true)));
+    d.elements.push_back(splashLabel(QStringLiteral("lblCompany"),
+                                     QStringLiteral(TESSALINE_DEVELOPER1), 6240, 4680, 2535, 255,
+                                     arial(9.75)));
+    d.elements.push_back(splashLabel(QStringLiteral("Label4"), QStringLiteral(TESSALINE_DEVELOPER2),
+                                     6240, 4935, 2655, 255, arial(9.75)));
+    d.elements.push_back(splashLabel(QStringLiteral("Label5"), QStringLiteral(TESSALINE_DEVELOPER3),
+                                     6240, 5175, 2055, 255, arial(9.75)));
+    d.elements.push_back(splashLabel(QStringLiteral("Label6"),
+                                     QStringLiteral("Press any key to continue"), 480, 5280, 3135,
+                                     255, arial(9.75, true)));
+    return d;
+}
+
+} // namespace
+
+const FormDesign& frmSplash2::designTable() {
+    static const FormDesign design = makeDesign();
+    return design;
+}
+
+frmSplash2::frmSplash2(Forms& forms)
+    : Form(forms, designTable()) {
+    // No element takes the focus, so the window itself receives every key.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Tessaline"));
+}
+
+void frmSplash2::keyPressEvent(QKeyEvent* event) {
+    // Only keys that type a character count: arrows, function keys and lone modifiers
+    // type nothing.
+    if (event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Form_KeyPress();
+}
+
+void frmSplash2::Form_KeyPress() {
+    forms().Unload(WindowName::frmSplash2);
+    forms().Show(WindowName::frmQA1);
+}
+
+void frmSplash2::windowSystemClose() {
+    // Nothing else is loaded yet, so closing the splash ends the program.
+    forms().UnloadAll();
+}
+
+std::unique_ptr<Form> createSplashWindow(Forms& forms) {
+    return std::make_unique<frmSplash2>(forms);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/Form.h"
+
+// The start-up window. Any key that types a character leads on to the first page; every
+// other key and every click is ignored.
+class frmSplash2 : public Form {
+    Q_OBJECT
+public:
+    explicit frmSplash2(Forms& forms);
+
+    static const FormDesign& designTable();
+
+    void Form_KeyPress();
+    void windowSystemClose() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,48 @@
+#include "support/TestSupport.h"
+
+#include "shell/TemplateRecord.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+ProgramUnderTest::ProgramUnderTest()
+    : m_forms(std::make_unique<Forms>(Startup::windowFactory())) {
+    m_forms->setMessageBoxAnswerer([this](const MessageBoxRequest& request) {
+        m_boxes.append(request);
+        if (m_answers.empty())
+            return (request.flags & 0x7) == MsgBoxFlags::YesNo ? MsgBoxResult::Yes
+                                                               : MsgBoxResult::Ok;
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+    QObject::connect(m_forms.get(), &Forms::programEnded, [this] { m_ended = true; });
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    m_forms.reset();
+    settle();
+}
+
+void ProgramUnderTest::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int liveTopLevelWindows() {
+    ProgramUnderTest::settle();
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QMenu") || w->inherits("QTipLabel"))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+void resetTemplateRecord() {
+    Module1::Template = TemplateRecord{};
+}

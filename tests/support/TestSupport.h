@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/Form.h"
+#include "shell/Startup.h"
+#include "shell/WindowLayer.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <memory>
+
+// A running program as the tests see it: the real window factory and window layer, with
+// message boxes answered from a queue instead of a dialog.
+class ProgramUnderTest {
+public:
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    Forms& forms() { return *m_forms; }
+
+    // The answers that the next message boxes get, in order; OK when the queue is empty.
+    void answerNext(int code) { m_answers.push_back(code); }
+    const QList<MessageBoxRequest>& messageBoxes() const { return m_boxes; }
+    void clearMessageBoxes() { m_boxes.clear(); }
+
+    bool ended() const { return m_ended; }
+
+    // Lets queued work run (the end-of-program check, deferred deletion of unloaded windows).
+    static void settle();
+
+    template <class T> T* find(WindowName window, const QString& element) {
+        Form* form = m_forms->window(window);
+        return form ? form->element<T>(element) : nullptr;
+    }
+
+private:
+    std::unique_ptr<Forms> m_forms;
+    std::deque<int> m_answers;
+    QList<MessageBoxRequest> m_boxes;
+    bool m_ended = false;
+};
+
+// The top-level widgets that are still alive; a test's cleanup() expects none.
+int liveTopLevelWindows();
+void resetTemplateRecord();

@@ -1,0 +1,70 @@
+#include "support/TestSupport.h"
+
+#include "shell/TemplateRecord.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The window layer's own rules, on the real windows: load on first Show, Hide keeps, Unload
+// discards, and the program ends only once no window is loaded after a handler returns.
+class tst_WindowLayer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+    }
+
+    void showLoadsOnceAndHideKeepsTheWindow() {
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        QVERIFY(!forms.isLoaded(WindowName::frmQA1));
+        Form* first = forms.Show(WindowName::frmQA1);
+        QVERIFY(forms.isVisible(WindowName::frmQA1));
+        forms.Hide(WindowName::frmQA1);
+        QVERIFY(forms.isLoaded(WindowName::frmQA1));
+        QVERIFY(!forms.isVisible(WindowName::frmQA1));
+        QCOMPARE(forms.Show(WindowName::frmQA1), first);
+    }
+
+    void unloadDiscardsAndTheNextShowCreatesAfresh() {
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        QPointer<Form> first = forms.Show(WindowName::frmQA1);
+        forms.Show(WindowName::frmQA2);
+        forms.Unload(WindowName::frmQA1);
+        QVERIFY(!forms.isLoaded(WindowName::frmQA1));
+        // The window outlives the running handler and goes once events are processed.
+        QVERIFY(first);
+        ProgramUnderTest::settle();
+        QVERIFY(!first);
+        QVERIFY(!program.ended());
+        QVERIFY(forms.Show(WindowName::frmQA1) != nullptr);
+    }
+
+    void programEndsOnlyWhenNoWindowIsLoaded() {
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        forms.Show(WindowName::frmQA1);
+        forms.Show(WindowName::frmQA2);
+        forms.Hide(WindowName::frmQA1);
+        forms.Unload(WindowName::frmQA2);
+        ProgramUnderTest::settle();
+        // A hidden window still counts: Qt's last-window rule would have ended here.
+        QVERIFY(!program.ended());
+        forms.Unload(WindowName::frmQA1);
+        QVERIFY(!program.ended());
+        ProgramUnderTest::settle();
+        QVERIFY(program.ended());
+    }
+
+    void unloadingAWindowThatIsNotLoadedDoesNothing() {
+        ProgramUnderTest program;
+        program.forms().Unload(WindowName::frmHelp2);
+        ProgramUnderTest::settle();
+        QVERIFY(!program.ended());
+    }
+};
+
+QTEST_MAIN(tst_WindowLayer)
+#include "tst_windowlayer.moc"
