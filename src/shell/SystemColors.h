@@ -23,3 +23,9 @@ enum class SystemColor {
 
 QColor systemColor(SystemColor role);
 QColor systemColor(SystemColor role, const QPalette& palette);
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them: black on
+// white is 21, a colour on itself 1. Text needs 4.5 to be legible to most readers.
+double relativeLuminance(const QColor& color);
+double contrastRatio(const QColor& a, const QColor& b);
+inline constexpr double legibleTextContrast = 4.5;
