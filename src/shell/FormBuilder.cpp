@@ -4,7 +4,6 @@
 #include "shell/Twips.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -122,7 +121,7 @@ QWidget* makeImage(const ElementDesign& e, QWidget* parent) {
 }
 
 QWidget* makeFrame(const ElementDesign& e, QWidget* parent) {
-    auto* frame = new QFrame(parent);
+    auto* frame = new FrameElement(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(e.opaque);

@@ -3,6 +3,7 @@
 #include "shell/Design.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QHash>
 #include <QWidget>
 
@@ -23,6 +24,13 @@ protected:
 private:
     QLine m_line;
     SystemColor m_color;
+};
+
+// A frame on a page: a sunken box that groups the elements placed in it.
+class FrameElement : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
 };
 
 namespace FormBuilder {
