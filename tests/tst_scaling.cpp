@@ -1,0 +1,210 @@
+#include "support/TestSupport.h"
+
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+// The windows at the screen scale the test runs under (CTest runs it at 1x and at 2x): the
+// layout keeps its design size in pixels, the screen gets that many times the device pixels,
+// and text and lines are drawn at the device's own resolution, not enlarged from 1x.
+namespace {
+
+int askedScaleFactor() {
+    bool ok = false;
+    const int factor = qEnvironmentVariableIntValue("QT_SCALE_FACTOR", &ok);
+    return ok ? factor : 1;
+}
+
+// The widget painted one device pixel per pixel, as a 1x screen shows it.
+QImage renderedAtOneX(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+QImage grabbedAtScreenScale(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int grey(QRgb pixel) {
+    return qGray(pixel);
+}
+
+// The largest step in brightness between two neighbouring pixels, as a share of the image's
+// whole range. An image enlarged smoothly from half its resolution has no step above about
+// one half: each device pixel is a blend of two neighbouring 1x pixels.
+double sharpestStep(const QImage& image) {
+    int lo = 255, hi = 0, step = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = grey(image.pixel(x, y));
+            lo = std::min(lo, g);
+            hi = std::max(hi, g);
+            if (x + 1 < image.width())
+                step = std::max(step, std::abs(g - grey(image.pixel(x + 1, y))));
+            if (y + 1 < image.height())
+                step = std::max(step, std::abs(g - grey(image.pixel(x, y + 1))));
+        }
+    }
+    return hi > lo ? double(step) / (hi - lo) : 0.0;
+}
+
+// Whether some block of 2 x 2 device pixels, on the even grid, holds more than one colour.
+// An image enlarged without smoothing repeats each 1x pixel as such a block.
+bool hasDetailFinerThanOneX(const QImage& image) {
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A stretch of pixels of one colour, down a column.
+struct Run {
+    QRgb color = 0;
+    int length = 0;
+    bool operator==(const Run&) const = default;
+};
+
+QList<Run> runsDown(const QImage& image, int x, int fromY, int toY) {
+    QList<Run> runs;
+    for (int y = fromY; y < toY; ++y) {
+        const QRgb c = image.pixel(x, y);
+        if (runs.isEmpty() || runs.last().color != c)
+            runs.append(Run{c, 0});
+        ++runs.last().length;
+    }
+    return runs;
+}
+
+} // namespace
+
+namespace QTest {
+template <> char* toString(const Run& run) {
+    return qstrdup(
+        qPrintable(QStringLiteral("%1 x %2").arg(QColor(run.color).name()).arg(run.length)));
+}
+} // namespace QTest
+
+class tst_Scaling : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+    }
+
+    void runsAtTheScaleFactorAsked() {
+        QCOMPARE(qApp->devicePixelRatio(), qreal(askedScaleFactor()));
+        // The layout is in logical pixels at the design density whatever the screen scale.
+        QCOMPARE(Twips::designDpi(), 96.0);
+    }
+
+    void windowGeometryScalesExactly_data() {
+        QTest::addColumn<WindowName>("window");
+        for (WindowName window : allWindows)
+            QTest::newRow(qPrintable(windowObjectName(window))) << window;
+    }
+
+    void windowGeometryScalesExactly() {
+        QFETCH(WindowName, window);
+        const int factor = askedScaleFactor();
+        ProgramUnderTest program;
+        Form* form = program.forms().Show(window);
+        const FormDesign& design = form->design();
+
+        const QSize designSize =
+            Twips::toPixels(0, 0, design.clientWidth, design.clientHeight, 96).size();
+        QCOMPARE(form->size(), designSize);
+        QCOMPARE(form->windowHandle()->devicePixelRatio(), qreal(factor));
+        const QPixmap shot = form->grab();
+        QCOMPARE(shot.devicePixelRatio(), qreal(factor));
+        QCOMPARE(shot.size(), designSize * factor);
+
+        for (const ElementDesign& e : design.elements) {
+            QWidget* widget = form->element(e.name);
+            if (!widget || e.autoSize || e.kind == ElementKind::Line)
+                continue;
+            QCOMPARE(widget->geometry(), Twips::toPixels(e.left, e.top, e.width, e.height, 96));
+        }
+    }
+
+    void textIsDrawnAtDeviceResolution_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QString>("element");
+        ProgramUnderTest program;
+        for (WindowName window : allWindows) {
+            Form* form = program.forms().Show(window);
+            for (const ElementDesign& e : form->design().elements) {
+                auto* label = form->element<QLabel>(e.name);
+                if (label && e.visible && !label->text().trimmed().isEmpty())
+                    QTest::addRow("%s.%s", qPrintable(windowObjectName(window)), qPrintable(e.name))
+                        << window << e.name;
+            }
+            program.forms().Unload(window);
+        }
+    }
+
+    void textIsDrawnAtDeviceResolution() {
+        QFETCH(WindowName, window);
+        QFETCH(QString, element);
+        if (askedScaleFactor() != 2)
+            QSKIP("text resolution is compared at a 2x scale");
+        ProgramUnderTest program;
+        Form* form = program.forms().Show(window);
+        auto* label = form->element<QLabel>(element);
+        const QImage native = grabbedAtScreenScale(label);
+        QCOMPARE(native.size(), label->size() * 2);
+
+        const QImage oneX = renderedAtOneX(label);
+        const QImage smooth =
+            oneX.scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(hasDetailFinerThanOneX(native), "the text is a 1x image enlarged");
+        const double nativeStep = sharpestStep(native);
+        QVERIFY2(nativeStep > 0.75 && nativeStep > sharpestStep(smooth) + 0.1,
+                 qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
+                                .arg(nativeStep)
+                                .arg(sharpestStep(smooth))));
+    }
+
+    // A frame's edge, crossed from outside in: each of its two one-pixel lines (the shadow and
+    // the light) is exactly as many device pixels wide as the scale, in its own colour, with
+    // nothing blended between.
+    void frameEdgesStayCrisp() {
+        const int factor = askedScaleFactor();
+        ProgramUnderTest program;
+        Form* form = program.forms().Show(WindowName::frmSplash2);
+        auto* frame = form->element<QFrame>(QStringLiteral("Frame1"));
+        QVERIFY(frame);
+        const QImage native = grabbedAtScreenScale(form);
+        const QRect r = frame->geometry();
+        const QList<Run> runs = runsDown(native, r.center().x() * factor, (r.top() - 2) * factor,
+                                         (r.top() + 4) * factor);
+        const QPalette& p = frame->palette();
+        const QList<Run> expected = {
+            {form->palette().color(QPalette::Window).rgb(), 2 * factor},
+            {p.color(QPalette::Dark).rgb(), factor},
+            {p.color(QPalette::Light).rgb(), factor},
+            {p.color(QPalette::Window).rgb(), 2 * factor},
+        };
+        QCOMPARE(runs, expected);
+    }
+};
+
+QTEST_MAIN(tst_Scaling)
+#include "tst_scaling.moc"
