@@ -92,6 +92,34 @@ QList<Run> runsDown(const QImage& image, int x, int fromY, int toY) {
     return runs;
 }
 
+// The lines of text a label shows, read from its picture: '#' for a line with ink on it, '.'
+// for a line left blank, from the top. Each line's ink starts within a few pixels of its
+// line's top, whatever its letters, so the distance between the tops of two stretches of ink,
+// in lines of the font's height, tells how many blank lines lie between them.
+QString inkedLines(const QImage& image, const QColor& background, qreal lineHeight) {
+    auto inked = [&](int y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())) > 64)
+                return true;
+        }
+        return false;
+    };
+    QString lines;
+    qreal previousTop = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (!inked(y))
+            continue;
+        const int blanks =
+            lines.isEmpty() ? qRound(y / lineHeight) : qRound((y - previousTop) / lineHeight) - 1;
+        lines.append(QString(std::max(blanks, 0), QLatin1Char('.')));
+        lines.append(QLatin1Char('#'));
+        previousTop = y;
+        while (y < image.height() && inked(y))
+            ++y;
+    }
+    return lines;
+}
+
 } // namespace
 
 namespace QTest {
@@ -180,6 +208,38 @@ private slots:
                  qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
                                 .arg(nativeStep)
                                 .arg(sharpestStep(smooth))));
+    }
+
+    // The help texts keep their designed lines and empty lines at any scale: a line that
+    // wrapped differently would add or move a line of ink.
+    void helpTextsBreakWhereDesigned_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("lines");
+        // The first text has no line that wraps. In the other two the "For each text box" line
+        // wraps once, and the first line of the input text, more than two label widths long,
+        // takes three lines.
+        QTest::newRow("frmHelp1") << WindowName::frmHelp1 << "Label1"
+                                  << "###.##.##";
+        QTest::newRow("frmHelp2") << WindowName::frmHelp2 << "Label1"
+                                  << "####.##.##.##";
+        QTest::newRow("frmHelp3") << WindowName::frmHelp3 << "Label3"
+                                  << "###.##.##.##";
+    }
+
+    void helpTextsBreakWhereDesigned() {
+        QFETCH(WindowName, window);
+        QFETCH(QString, element);
+        QFETCH(QString, lines);
+        const int factor = askedScaleFactor();
+        ProgramUnderTest program;
+        auto* label = program.forms().Show(window)->element<QLabel>(element);
+        QVERIFY(label);
+        const QImage shot = grabbedAtScreenScale(label);
+        QCOMPARE(shot.height(), label->height() * factor);
+        QCOMPARE(inkedLines(shot, label->palette().color(QPalette::Window),
+                            QFontMetricsF(label->font()).height() * factor),
+                 lines);
     }
 
     // A frame's edge, crossed from outside in: each of its two one-pixel lines (the shadow and
