@@ -82,15 +82,15 @@ void fillRecordWithSentinels() {
 }
 
 struct Page {
-    const PageUnderTest& spec;
+    const PageUnderTest& known;
     Form* form;
 
-    QComboBox* combo() const { return form->element<QComboBox>(spec.combo); }
+    QComboBox* combo() const { return form->element<QComboBox>(known.combo); }
     TextBox* entity(int row) const {
-        return form->element<TextBox>(spec.entityStem + QString::number(row));
+        return form->element<TextBox>(known.entityStem + QString::number(row));
     }
     TextBox* flow(int row) const {
-        return form->element<TextBox>(spec.flowStem + QString::number(row));
+        return form->element<TextBox>(known.flowStem + QString::number(row));
     }
     // "e2" is the entity box of row 2, "f2" its data-flow box, "combo" the count list.
     QWidget* named(const QString& token) const {
@@ -122,11 +122,11 @@ struct Page {
 };
 
 Page openPage(ProgramUnderTest& program, const QString& name) {
-    const PageUnderTest& spec = pageNamed(name);
-    Form* form = program.forms().Show(spec.window);
+    const PageUnderTest& known = pageNamed(name);
+    Form* form = program.forms().Show(known.window);
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the page did not become active");
-    return Page{spec, form};
+    return Page{known, form};
 }
 
 struct BoxState {
@@ -307,7 +307,7 @@ private slots:
         p.button(QStringLiteral("cmdHelp"))->setFocus();
         const PageState before = stateOf(p);
 
-        QTest::mouseClick(p.button(p.spec.forward), Qt::LeftButton);
+        QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
 
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes().first().prompt, message);
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(Module1::Template == record);
         QVERIFY(stateOf(p) == before);
         QVERIFY(p.form->isVisible());
-        QVERIFY(!program.forms().isLoaded(p.spec.next));
+        QVERIFY(!program.forms().isLoaded(p.known.next));
     }
 
     void forwardStoresEveryFieldAndMovesOn_data() {
@@ -340,9 +340,9 @@ private slots:
         if (earlier > 0) {
             p.pick(earlier);
             p.typeRows(earlier);
-            QTest::mouseClick(p.button(p.spec.forward), Qt::LeftButton);
-            QCOMPARE(Module1::Template.*p.spec.count, QString::number(earlier));
-            program.forms().Show(p.spec.window);
+            QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
+            QCOMPARE(Module1::Template.*p.known.count, QString::number(earlier));
+            program.forms().Show(p.known.window);
             p.pick(count);
         } else {
             p.pick(count);
@@ -350,24 +350,24 @@ private slots:
         }
         const PageState before = stateOf(p);
         TemplateRecord expected = Module1::Template;
-        expected.*p.spec.count = QString::number(count);
+        expected.*p.known.count = QString::number(count);
         for (int row = 1; row <= 6; ++row) {
-            expected.*p.spec.entities[row - 1] =
+            expected.*p.known.entities[row - 1] =
                 row <= count ? QStringLiteral(" Entity %1 ").arg(row) : QString();
-            expected.*p.spec.flows[row - 1] =
+            expected.*p.known.flows[row - 1] =
                 row <= count ? QStringLiteral("Flow  %1").arg(row) : QString();
         }
 
-        QTest::mouseClick(p.button(p.spec.forward), Qt::LeftButton);
+        QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
 
         QVERIFY(program.messageBoxes().isEmpty());
         QVERIFY(Module1::Template == expected);
         QVERIFY(!p.form->isVisible());
-        QVERIFY(program.forms().isLoaded(p.spec.window));
-        QVERIFY(program.forms().isVisible(p.spec.next));
+        QVERIFY(program.forms().isLoaded(p.known.window));
+        QVERIFY(program.forms().isVisible(p.known.next));
 
         // Hidden and shown again, the page is exactly as it was left.
-        QCOMPARE(program.forms().Show(p.spec.window), p.form);
+        QCOMPARE(program.forms().Show(p.known.window), p.form);
         QVERIFY(stateOf(p) == before);
     }
 
@@ -387,10 +387,10 @@ private slots:
         QTest::mouseClick(p.button(QStringLiteral("cmdBack")), Qt::LeftButton);
 
         QVERIFY(!p.form->isVisible());
-        QVERIFY(program.forms().isVisible(p.spec.back));
+        QVERIFY(program.forms().isVisible(p.known.back));
         QVERIFY(program.messageBoxes().isEmpty());
         QVERIFY(Module1::Template == TemplateRecord{});
-        QCOMPARE(program.forms().Show(p.spec.window), p.form);
+        QCOMPARE(program.forms().Show(p.known.window), p.form);
         QVERIFY(stateOf(p) == before);
         QCOMPARE(p.combo()->currentText(), QStringLiteral("3"));
     }

@@ -93,17 +93,17 @@ private slots:
             QVERIFY2(w->geometry() == Twips::toPixels(e.left, e.top, e.width, e.height),
                      qPrintable(where(e, "geometry")));
 
-            const FontSpec spec = e.font.value_or(design.font);
+            const FontSpec designed = e.font.value_or(design.font);
             const QFontInfo font(w->font());
-            QVERIFY2(qFuzzyCompare(w->font().pointSizeF(), spec.points),
+            QVERIFY2(qFuzzyCompare(w->font().pointSizeF(), designed.points),
                      qPrintable(where(e, "point size")));
-            QVERIFY2(w->font().bold() == spec.bold && font.bold() == spec.bold,
+            QVERIFY2(w->font().bold() == designed.bold && font.bold() == designed.bold,
                      qPrintable(where(e, "bold")));
-            if (spec.face == QLatin1String("Arial"))
+            if (designed.face == QLatin1String("Arial"))
                 QVERIFY2(QStringList({"Arial", "Liberation Sans", "Arimo"}).contains(font.family()),
                          qPrintable(where(e, "metric-compatible Arial")));
             else
-                QVERIFY2(font.family() == QFontInfo(designFont(spec)).family(),
+                QVERIFY2(font.family() == QFontInfo(designFont(designed)).family(),
                          qPrintable(where(e, "plain sans")));
 
             QCOMPARE(w->toolTip(), e.toolTip);

@@ -22,6 +22,7 @@ long long textToNumber(const QString& text) {
     }
     long long value = 0;
     for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i) {
+        // Any number this large is out of range already; stopping keeps it from overflowing.
         if (value > 1'000'000'000LL)
             break;
         value = value * 10 + (text.at(i).unicode() - u'0');

@@ -303,5 +303,6 @@ EntityPageTable outputTable() {
 const EntityPageTable& entityPageTable(WindowName window) {
     static const EntityPageTable input = inputTable();
     static const EntityPageTable output = outputTable();
+    Q_ASSERT(window == WindowName::frmQA2 || window == WindowName::frmQA3);
     return window == WindowName::frmQA3 ? output : input;
 }
