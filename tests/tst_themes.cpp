@@ -1,0 +1,207 @@
+#include "support/Palettes.h"
+#include "support/TestSupport.h"
+
+#include "pages/EntityPage.h"
+#include "shell/SystemColors.h"
+#include "shell/TextBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(WindowName)
+
+// Every text stays legible under the desktop's light theme and under a dark one: the colours
+// each label, box, list and button is drawn in, taken from the widget as it paints, meet the
+// contrast that legible text needs; and an entity page's open and closed rows stay apart.
+namespace {
+
+QPalette themePalette(const QString& theme) {
+    return theme == QLatin1String("dark") ? darkPalette() : lightPalette();
+}
+
+struct TextColors {
+    QColor text;
+    QColor background;
+    bool solidBackground = false; // the background is one flat colour (no gradient)
+};
+
+// The widget whose background shows behind a widget that paints none of its own.
+const QWidget* backgroundOwner(const QWidget* widget) {
+    while (widget->parentWidget() && !widget->autoFillBackground())
+        widget = widget->parentWidget();
+    return widget;
+}
+
+TextColors colorsUsedBy(const QWidget* widget) {
+    const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    if (qobject_cast<const QLineEdit*>(widget))
+        return {widget->palette().color(group, QPalette::Text),
+                widget->palette().color(group, QPalette::Base), true};
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return {widget->palette().color(group, QPalette::ButtonText),
+                widget->palette().color(group, QPalette::Button), false};
+    const QWidget* owner = backgroundOwner(widget);
+    return {widget->palette().color(group, widget->foregroundRole()),
+            owner->palette().color(group, owner->backgroundRole()), true};
+}
+
+QRgb commonestColor(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    }
+    return best;
+}
+
+bool containsColor(const QImage& image, QRgb color) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == (color & 0xffffff))
+                return true;
+    return false;
+}
+
+// On an entity page every row is opened, so each box shows text as a user sees it.
+void openEveryRow(Form* form) {
+    if (auto* page = qobject_cast<EntityPage*>(form)) {
+        page->combo()->setCurrentIndex(EntityPage::rowCount - 1);
+        page->Combo_Click();
+    }
+}
+
+bool showsText(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() && !label->text().trimmed().isEmpty();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPushButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget);
+}
+
+// Closed rows are told from open ones by their background alone, so the two must differ at a
+// glance; this is well above what the eye tells apart side by side.
+constexpr double distinctRowContrast = 1.5;
+
+} // namespace
+
+class tst_Themes : public QObject {
+    Q_OBJECT
+private:
+    QPalette m_desktopPalette;
+
+private slots:
+    void initTestCase() { m_desktopPalette = QApplication::palette(); }
+
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+        QApplication::setPalette(m_desktopPalette);
+    }
+
+    void contrastRatioFollowsTheGuidelines_data() {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor(0x35, 0x35, 0x35) << QColor(0x35, 0x35, 0x35) << 1.0;
+        // The guidelines' own threshold grey: #767676 on white is just above 4.5.
+        QTest::newRow("threshold grey") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("order does not matter")
+            << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
+    }
+
+    void contrastRatioFollowsTheGuidelines() {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY(qAbs(contrastRatio(a, b) - ratio) < 0.01);
+    }
+
+    void everyTextIsLegible_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QString>("element");
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            ProgramUnderTest program;
+            for (WindowName window : allWindows) {
+                Form* form = program.forms().Show(window);
+                openEveryRow(form);
+                for (const ElementDesign& e : form->design().elements) {
+                    const QWidget* widget = form->element(e.name);
+                    if (widget && e.visible && showsText(widget))
+                        QTest::addRow("%s %s.%s", qPrintable(theme),
+                                      qPrintable(windowObjectName(window)), qPrintable(e.name))
+                            << theme << window << e.name;
+                }
+                program.forms().Unload(window);
+            }
+        }
+    }
+
+    void everyTextIsLegible() {
+        QFETCH(QString, theme);
+        QFETCH(WindowName, window);
+        QFETCH(QString, element);
+        QApplication::setPalette(themePalette(theme));
+        ProgramUnderTest program;
+        Form* form = program.forms().Show(window);
+        openEveryRow(form);
+        QWidget* widget = form->element(element);
+        if (auto* box = qobject_cast<TextBox*>(widget))
+            box->setText(QStringLiteral("Wages"));
+
+        const TextColors used = colorsUsedBy(widget);
+        QVERIFY2(contrastRatio(used.text, used.background) >= legibleTextContrast,
+                 qPrintable(QStringLiteral("%1 on %2: %3")
+                                .arg(used.text.name(), used.background.name())
+                                .arg(contrastRatio(used.text, used.background))));
+        // These are the colours on screen: the text's own colour is drawn, and a flat
+        // background is what most of the widget shows.
+        const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(containsColor(shot, used.text.rgb()), qPrintable(used.text.name()));
+        if (used.solidBackground)
+            QCOMPARE(QColor(commonestColor(shot)).name(), used.background.name());
+    }
+
+    void openAndClosedRowsStayDistinct_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<WindowName>("window");
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
+                QTest::addRow("%s %s", qPrintable(theme), qPrintable(windowObjectName(window)))
+                    << theme << window;
+        }
+    }
+
+    void openAndClosedRowsStayDistinct() {
+        QFETCH(QString, theme);
+        QFETCH(WindowName, window);
+        QApplication::setPalette(themePalette(theme));
+        ProgramUnderTest program;
+        auto* page = qobject_cast<EntityPage*>(program.forms().Show(window));
+        page->combo()->setCurrentIndex(2);
+        page->Combo_Click();
+        const QImage open = page->entityBox(3)->grab().toImage();
+        const QImage closed = page->entityBox(4)->grab().toImage();
+        const QColor openColor(commonestColor(open));
+        const QColor closedColor(commonestColor(closed));
+        QCOMPARE(openColor, systemColor(SystemColor::WindowBackground));
+        QCOMPARE(closedColor, systemColor(SystemColor::GrayText));
+        QVERIFY2(
+            contrastRatio(openColor, closedColor) >= distinctRowContrast,
+            qPrintable(QStringLiteral("%1 against %2").arg(openColor.name(), closedColor.name())));
+    }
+};
+
+QTEST_MAIN(tst_Themes)
+#include "tst_themes.moc"
