@@ -2,10 +2,11 @@
 # missing first, so they work on a fresh machine.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_WERROR=ON
 
-.PHONY: all setup build run test format clean
+.PHONY: all setup build run test bench-setup bench-build bench bench-smoke format clean
 
 all: build
 
@@ -24,8 +25,26 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks live in a build folder of their own with the bench targets switched on;
+# `make test` never builds them. `make bench` prints the table and writes bench/results.md;
+# `make bench-smoke` runs every benchmark once without checking budgets (for CI).
+bench-setup:
+	@bash scripts/setup.sh --bench
+
+$(BENCH_BUILD)/CMakeCache.txt: | bench-setup
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DTESSALINE_BUILD_BENCH=ON -DTESSALINE_BUILD_TESTS=OFF
+
+bench-build: bench-setup $(BENCH_BUILD)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
+	python3 scripts/bench.py --bin $(BENCH_BUILD)/bench
+
+bench-smoke: bench-build
+	cd $(BENCH_BUILD) && ctest -L bench-smoke --output-on-failure
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

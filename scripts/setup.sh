@@ -11,7 +11,7 @@ packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
 )
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(libbenchmark-dev graphviz)
+    packages+=(libbenchmark-dev graphviz python3)
 fi
 
 missing=()
