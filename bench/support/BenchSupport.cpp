@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -308,12 +309,20 @@ void printDiagramToPdf(Form& diagram, const QString& path) {
     for (QWidget* button : buttons)
         if (button)
             button->setVisible(false);
+    // Rendered straight onto a printer, a widget is first drawn into a pixmap at the printer's
+    // resolution, which is slow and gives a large raster file; recorded into a picture, it stays
+    // lines and text.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        diagram.render(&recorder);
+    }
     QPainter painter(&printer);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal scale =
         std::min(qreal(page.width()) / diagram.width(), qreal(page.height()) / diagram.height());
     painter.scale(scale, scale);
-    diagram.render(&painter);
+    painter.drawPicture(0, 0, picture);
     painter.end();
     for (QWidget* button : buttons)
         if (button)
