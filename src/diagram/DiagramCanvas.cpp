@@ -78,13 +78,12 @@ QPen hairline(SystemColor color) {
     return pen;
 }
 
-// A one-pixel border just inside the rectangle, so that it lies on the rectangle's own
-// outermost pixels on the screen.
-void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
+// A label with a border: the border takes the rectangle's outermost device pixels. It is filled
+// rather than stroked, so it lands on exactly the pixels that the fill covers at any scale.
+void fillWithBorder(QPainter& painter, const QRectF& rect, SystemColor back, SystemColor border) {
     const qreal px = pixelInTwips(painter);
-    painter.setPen(hairline(color));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -px, -px));
+    painter.fillRect(rect, systemColor(border));
+    painter.fillRect(rect.adjusted(px, px, -px, -px), systemColor(back));
 }
 
 // The caption rule: from the top edge, left or centred, broken between words; a word wider
@@ -132,9 +131,10 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString&
 }
 
 void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
-    painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
-        drawBorder(painter, rectOf(e), e.foreColor);
+        fillWithBorder(painter, rectOf(e), e.backColor, e.foreColor);
+    else
+        painter.fillRect(rectOf(e), systemColor(e.backColor));
     drawCaption(painter, e, caption);
 }
 
