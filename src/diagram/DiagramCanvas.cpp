@@ -78,12 +78,14 @@ QPen hairline(SystemColor color) {
     return pen;
 }
 
-// A label with a border: the border takes the rectangle's outermost device pixels. It is filled
-// rather than stroked, so it lands on exactly the pixels that the fill covers at any scale.
-void fillWithBorder(QPainter& painter, const QRectF& rect, SystemColor back, SystemColor border) {
-    const qreal px = pixelInTwips(painter);
-    painter.fillRect(rect, systemColor(border));
-    painter.fillRect(rect.adjusted(px, px, -px, -px), systemColor(back));
+// A one-pixel border on the rectangle's outermost device pixels: the hairline runs half a pixel
+// inside the edges, so on the screen it lands on the pixels that the fill covers, and on paper
+// it stays visible however fine the printer's resolution.
+void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
+    const qreal half = pixelInTwips(painter) / 2;
+    painter.setPen(hairline(color));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
 
 // The caption rule: from the top edge, left or centred, broken between words; a word wider
@@ -131,10 +133,9 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString&
 }
 
 void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
+    painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
-        fillWithBorder(painter, rectOf(e), e.backColor, e.foreColor);
-    else
-        painter.fillRect(rectOf(e), systemColor(e.backColor));
+        drawBorder(painter, rectOf(e), e.foreColor);
     drawCaption(painter, e, caption);
 }
 
