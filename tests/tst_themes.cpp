@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(WindowName)
 
 // Every text stays legible under the desktop's light theme and under a dark one: the colours
@@ -65,13 +67,20 @@ QRgb commonestColor(const QImage& image) {
     return best;
 }
 
-bool containsColor(const QImage& image, QRgb color) {
+// How near the image comes to a colour, as the contrast between the colour and its nearest
+// pixel: 1 when the colour itself is drawn. Small smoothed text rarely covers a whole pixel, so
+// its ink comes near its colour without always reaching it.
+double nearestContrast(const QImage& image, const QColor& color) {
+    double best = 21;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == (color & 0xffffff))
-                return true;
-    return false;
+            best = std::min(best, contrastRatio(QColor(image.pixel(x, y)), color));
+    return best;
 }
+
+// Ink this near its colour was drawn in that colour: another colour of legible contrast to
+// the background would stand further off.
+constexpr double inkTolerance = 1.5;
 
 // On an entity page every row is opened, so each box shows text as a user sees it.
 void openEveryRow(Form* form) {
@@ -165,10 +174,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 on %2: %3")
                                 .arg(used.text.name(), used.background.name())
                                 .arg(contrastRatio(used.text, used.background))));
-        // These are the colours on screen: the text's own colour is drawn, and a flat
+        // These are the colours on screen: the text is drawn in its colour, and a flat
         // background is what most of the widget shows.
         const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(containsColor(shot, used.text.rgb()), qPrintable(used.text.name()));
+        QVERIFY2(nearestContrast(shot, used.text) <= inkTolerance, qPrintable(used.text.name()));
         if (used.solidBackground)
             QCOMPARE(QColor(commonestColor(shot)).name(), used.background.name());
     }
