@@ -94,7 +94,7 @@ class AccessibilitySession:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
-                    stderr=subprocess.DEVNULL)
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("the accessibility bus", self._accessibility_bus_address)
 
         # The reading side (pyatspi) connects through this process's own environment.
