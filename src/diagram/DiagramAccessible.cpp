@@ -197,12 +197,17 @@ int DiagramAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* DiagramAccessible::childAt(int x, int y) const {
+    const DiagramCanvasModel& model = canvas()->model();
     const QList<Item> shown = items();
-    // Later items lie over earlier ones where they meet (a flow's label over a region), so
-    // the search runs from the end.
-    for (int i = static_cast<int>(shown.size()) - 1; i >= 0; --i) {
-        if (itemRect(shown.at(i).key).contains(x, y))
-            return child(i);
+    const QPoint point = canvas()->mapFromGlobal(QPoint(x, y));
+    // What is drawn at the point is the topmost shown element there; its item is the answer.
+    for (int e = model.count() - 1; e >= 0; --e) {
+        if (!model.isVisible(e) || !pixelBounds(model.design(e)).contains(point))
+            continue;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown.at(i).elements.contains(model.design(e).name))
+                return child(i);
+        }
     }
     return nullptr;
 }
