@@ -1,6 +1,10 @@
 #include "support/TestSupport.h"
 
+#include "diagram/DiagramCanvas.h"
+#include "diagram/frmDiagram.h"
 #include "shell/FormBuilder.h"
+#include "shell/SystemColors.h"
+#include "shell/TemplateRecord.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
@@ -81,15 +85,22 @@ struct Run {
     bool operator==(const Run&) const = default;
 };
 
-QList<Run> runsDown(const QImage& image, int x, int fromY, int toY) {
+// The stretches of one colour met from `from` to `to` (not included), one pixel at a time.
+QList<Run> runsAlong(const QImage& image, QPoint from, QPoint to) {
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                      (to.y() > from.y()) - (to.y() < from.y()));
     QList<Run> runs;
-    for (int y = fromY; y < toY; ++y) {
-        const QRgb c = image.pixel(x, y);
+    for (QPoint p = from; p != to; p += step) {
+        const QRgb c = image.pixel(p);
         if (runs.isEmpty() || runs.last().color != c)
             runs.append(Run{c, 0});
         ++runs.last().length;
     }
     return runs;
+}
+
+QList<Run> runsDown(const QImage& image, int x, int fromY, int toY) {
+    return runsAlong(image, QPoint(x, fromY), QPoint(x, toY));
 }
 
 // The lines of text a label shows, read from its picture: '#' for a line with ink on it, '.'
@@ -240,6 +251,72 @@ private slots:
         QCOMPARE(inkedLines(shot, label->palette().color(QPalette::Window),
                             QFontMetricsF(label->font()).height() * factor),
                  lines);
+    }
+
+    // The diagram's lines, crossed at their middle: a one-pixel line is as many device pixels
+    // wide as the scale, in the line colour, with the background right up to it on both sides.
+    void diagramLinesAreOnePixelAtAnyScale_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Line11 across the bottom") << "Line11";
+        QTest::newRow("Line8 the Request shaft") << "Line8";
+        QTest::newRow("Line12 the Diagnostic shaft") << "Line12";
+    }
+
+    void diagramLinesAreOnePixelAtAnyScale() {
+        QFETCH(QString, line);
+        const int factor = askedScaleFactor();
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        QVERIFY(diagram);
+        const CanvasElementDesign* e = diagram->canvas().model().design(line);
+        QVERIFY(e);
+        const QLine px = Twips::toPixels(QLine(e->x1, e->y1, e->x2, e->y2));
+        const QPoint middle = (px.p1() + px.p2()) / 2 * factor;
+        // Across the line: down a column for a level line, along a row for an upright one.
+        const QPoint across = px.dy() == 0 ? QPoint(0, 1) : QPoint(1, 0);
+        const QImage shot = grabbedAtScreenScale(diagram);
+        const QList<Run> runs =
+            runsAlong(shot, middle - across * 2 * factor, middle + across * 3 * factor);
+        const QRgb background = systemColor(SystemColor::ButtonFace).rgb();
+        const QRgb ink = systemColor(SystemColor::WindowText).rgb();
+        const QList<Run> expected = {
+            {background, 2 * factor}, {ink, factor}, {background, 2 * factor}};
+        QCOMPARE(runs, expected);
+    }
+
+    void diagramTextIsDrawnAtDeviceResolution_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Label1 region caption") << "Label1";
+        QTest::newRow("Label5 fixed flow") << "Label5";
+        QTest::newRow("lblSystemName") << "lblSystemName";
+        QTest::newRow("lblInputDataFlow3 small print") << "lblInputDataFlow3";
+    }
+
+    void diagramTextIsDrawnAtDeviceResolution() {
+        QFETCH(QString, label);
+        if (askedScaleFactor() != 2)
+            QSKIP("text resolution is compared at a 2x scale");
+        Module1::Template.SystemName = QStringLiteral("Payroll");
+        Module1::Template.InputCount = QStringLiteral("1");
+        Module1::Template.InputDataFlow1 = QStringLiteral("Orders and returns");
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        const CanvasElementDesign* e = diagram->canvas().model().design(label);
+        const QRect rect = Twips::toPixels(e->left, e->top, e->width, e->height);
+        const QImage native =
+            diagram->canvas().grab(rect).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(native.size(), rect.size() * 2);
+        QImage oneX(rect.size(), QImage::Format_ARGB32);
+        oneX.setDevicePixelRatio(1);
+        diagram->canvas().render(&oneX, QPoint(), QRegion(rect));
+        const QImage smooth =
+            oneX.scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(hasDetailFinerThanOneX(native), "the text is a 1x image enlarged");
+        const double nativeStep = sharpestStep(native);
+        QVERIFY2(nativeStep > 0.75 && nativeStep > sharpestStep(smooth) + 0.1,
+                 qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
+                                .arg(nativeStep)
+                                .arg(sharpestStep(smooth))));
     }
 
     // A frame's edge, crossed from outside in: each of its two one-pixel lines (the shadow and
