@@ -1,9 +1,13 @@
 #include "support/Palettes.h"
 #include "support/TestSupport.h"
 
+#include "diagram/DiagramCanvas.h"
+#include "diagram/frmDiagram.h"
 #include "pages/EntityPage.h"
 #include "shell/SystemColors.h"
+#include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
+#include "shell/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -180,6 +184,56 @@ private slots:
         QVERIFY2(nearestContrast(shot, used.text) <= inkTolerance, qPrintable(used.text.name()));
         if (used.solidBackground)
             QCOMPARE(QColor(commonestColor(shot)).name(), used.background.name());
+    }
+
+    // The diagram paints its labels itself, in the colours of its own table.
+    void diagramTextIsLegible_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("label");
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            for (const CanvasElementDesign& e : DiagramCanvasData::elements()) {
+                if (e.kind == CanvasKind::Label)
+                    QTest::addRow("%s %s", qPrintable(theme), qPrintable(e.name))
+                        << theme << e.name;
+            }
+        }
+    }
+
+    void diagramTextIsLegible() {
+        QFETCH(QString, theme);
+        QFETCH(QString, label);
+        QApplication::setPalette(themePalette(theme));
+        // Every slot shown, every box and label with a name in it.
+        TemplateRecord& t = Module1::Template;
+        t.SystemName = t.InterfaceName = t.MaintName = QStringLiteral("Wages");
+        t.InputCount = t.OutputCount = QStringLiteral("6");
+        for (QString* field :
+             {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3, &t.InputEntity4, &t.InputEntity5,
+              &t.InputEntity6, &t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
+              &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6})
+            *field = QStringLiteral("Bank");
+        for (QString* field :
+             {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3, &t.InputDataFlow4,
+              &t.InputDataFlow5, &t.InputDataFlow6, &t.OutputDataFlow1, &t.OutputDataFlow2,
+              &t.OutputDataFlow3, &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6})
+            *field = QStringLiteral("Wages");
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        const CanvasElementDesign* e = diagram->canvas().model().design(label);
+        QVERIFY(diagram->canvas().model().isVisible(label));
+        const QColor text = systemColor(e->foreColor);
+        const QColor background = systemColor(e->backColor);
+        QVERIFY2(contrastRatio(text, background) >= legibleTextContrast,
+                 qPrintable(QStringLiteral("%1 on %2: %3")
+                                .arg(text.name(), background.name())
+                                .arg(contrastRatio(text, background))));
+        // Inside the border, where only the label's own fill and text are drawn.
+        const QRect rect =
+            Twips::toPixels(e->left, e->top, e->width, e->height).adjusted(1, 1, -1, -1);
+        const QImage shot =
+            diagram->canvas().grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(nearestContrast(shot, text) <= inkTolerance, qPrintable(text.name()));
+        QCOMPARE(QColor(commonestColor(shot)).name(), background.name());
     }
 
     void openAndClosedRowsStayDistinct_data() {
