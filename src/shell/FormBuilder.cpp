@@ -134,6 +134,11 @@ QWidget* makeFrame(const ElementDesign& e, QWidget* parent) {
 
 } // namespace
 
+void applyColors(QWidget* widget, const ElementDesign& element) {
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::Frame)
+        setColors(widget, element, QPalette::Window, QPalette::WindowText);
+}
+
 QString accessibleCaption(const FormDesign& design, const ElementDesign& element) {
     QString text = element.caption;
     if (!element.buddy.isEmpty()) {

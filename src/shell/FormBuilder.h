@@ -40,6 +40,9 @@ namespace FormBuilder {
 // element, in its design state, with the table's tab order. Returns the widgets by name.
 QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design);
 
+// Gives a label or a frame its design colours, as the desktop palette now makes them.
+void applyColors(QWidget* widget, const ElementDesign& element);
+
 // The accessible name of an element: its caption, or for a text box the caption of the label
 // that asks for it, with line breaks and runs of blanks folded.
 QString accessibleCaption(const FormDesign& design, const ElementDesign& element);
