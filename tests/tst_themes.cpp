@@ -236,6 +236,51 @@ private slots:
         QCOMPARE(QColor(commonestColor(shot)).name(), background.name());
     }
 
+    // A desktop that switches theme while the program runs: the windows take the new colours,
+    // and an entity page still tells open rows from closed ones, so its checks still hold.
+    void windowsFollowAThemeSwitch_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("light to dark") << "light"
+                                       << "dark";
+        QTest::newRow("dark to light") << "dark"
+                                       << "light";
+    }
+
+    void windowsFollowAThemeSwitch() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QApplication::setPalette(themePalette(from));
+        ProgramUnderTest program;
+        Form* help = program.forms().Show(WindowName::frmHelp1);
+        auto* qa3 = qobject_cast<EntityPage*>(program.forms().Show(WindowName::frmQA3));
+        auto* qa2 = qobject_cast<EntityPage*>(program.forms().Show(WindowName::frmQA2));
+        qa2->combo()->setCurrentIndex(1);
+        qa2->Combo_Click();
+
+        QApplication::setPalette(themePalette(to));
+        ProgramUnderTest::settle();
+        auto* text = help->element<QLabel>(QStringLiteral("Label1"));
+        const TextColors used = colorsUsedBy(text);
+        QCOMPARE(used.text, systemColor(SystemColor::ButtonText));
+        QCOMPARE(used.background, systemColor(SystemColor::TitleBarText));
+        QVERIFY(contrastRatio(used.text, used.background) >= legibleTextContrast);
+        QCOMPARE(help->palette().color(QPalette::Window), systemColor(SystemColor::ButtonFace));
+        for (int row = 1; row <= EntityPage::rowCount; ++row) {
+            QCOMPARE(qa2->entityBox(row)->backColor(),
+                     systemColor(row <= 2 ? SystemColor::WindowBackground : SystemColor::GrayText));
+            QCOMPARE(qa3->flowBox(row)->backColor(), systemColor(SystemColor::GrayText));
+        }
+
+        // No count picked on the output page yet: its forward command still says so.
+        program.clearMessageBoxes();
+        QVERIFY(qa3->invoke(QStringLiteral("cmdSubmit_Click")));
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QCOMPARE(program.messageBoxes().first().prompt,
+                 QStringLiteral("You must select number of entity(s) !"));
+        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
+    }
+
     void openAndClosedRowsStayDistinct_data() {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<WindowName>("window");
