@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 ProgramUnderTest::ProgramUnderTest()
     : m_forms(std::make_unique<Forms>(Startup::windowFactory())) {
@@ -45,4 +46,9 @@ int liveTopLevelWindows() {
 
 void resetTemplateRecord() {
     Module1::Template = TemplateRecord{};
+}
+
+bool closeThroughWindowSystem(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle && handle->close();
 }

@@ -44,3 +44,8 @@ private:
 // The top-level widgets that are still alive; a test's cleanup() expects none.
 int liveTopLevelWindows();
 void resetTemplateRecord();
+
+// Closes a window as the desktop does (its title-bar close box, the close-window key): the
+// request comes through the platform window, not from the program. Returns whether the
+// window accepted it.
+bool closeThroughWindowSystem(QWidget* window);

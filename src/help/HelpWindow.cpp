@@ -1,0 +1,138 @@
+#include "help/HelpWindow.h"
+
+#include "help/HelpTexts.h"
+#include "shell/WindowLayer.h"
+#include "shell/Windows.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The layout that differs between the three windows; everything else they share.
+struct HelpLayout {
+    WindowName window;
+    int clientWidth, clientHeight;
+    QString title;
+    int titleTop, titleTabIndex;
+    QString textName;
+    int textLeft, textTop, textWidth, textHeight, textTabIndex;
+    int closeLeft, closeTop;
+};
+
+FormDesign makeDesign(const HelpLayout& h) {
+    FormDesign d{
+        .window = h.window,
+        .caption = QStringLiteral("Tessaline Online Help"),
+        .clientWidth = h.clientWidth,
+        .clientHeight = h.clientHeight,
+        .backColor = SystemColor::ButtonFace,
+        .placement = Placement::WindowsDefault,
+    };
+    // The band is wider than the window on purpose: cut off at the right edge, it spans the
+    // whole width whatever the window's size.
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("Label2"),
+        .kind = ElementKind::Label,
+        .caption = h.title,
+        .left = 0,
+        .top = h.titleTop,
+        .width = 11415,
+        .height = 615,
+        .font = arial(15.75, true),
+        .backColor = SystemColor::ApplicationWorkspace,
+        .foreColor = SystemColor::HighlightText,
+        .tabIndex = h.titleTabIndex,
+    });
+    d.elements.push_back(ElementDesign{
+        .name = h.textName,
+        .kind = ElementKind::Label,
+        .caption = helpText(h.window),
+        .left = h.textLeft,
+        .top = h.textTop,
+        .width = h.textWidth,
+        .height = h.textHeight,
+        .font = arial(11.25),
+        .backColor = SystemColor::TitleBarText,
+        .foreColor = SystemColor::ButtonText,
+        .tabIndex = h.textTabIndex,
+    });
+    // Built after the text label, so the button is drawn above the label's lower part.
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("cmdClose"),
+        .kind = ElementKind::CommandButton,
+        .caption = QStringLiteral("Close"),
+        .left = h.closeLeft,
+        .top = h.closeTop,
+        .width = 1335,
+        .height = 495,
+        .font = arial(9.75, true),
+        .backColor = SystemColor::ButtonFace,
+        .tabIndex = 2,
+    });
+    return d;
+}
+
+const FormDesign& helpDesign(WindowName window) {
+    static const FormDesign designs[] = {
+        makeDesign({WindowName::frmHelp1, 6735, 5400, QStringLiteral("  System Information"), 120,
+                    1, QStringLiteral("Label1"), 120, 840, 6495, 4455, 0, 2640, 4440}),
+        makeDesign({WindowName::frmHelp2, 6825, 5280,
+                    QStringLiteral("   Input Entities Information"), 0, 0, QStringLiteral("Label1"),
+                    120, 720, 6615, 4455, 1, 2760, 4440}),
+        makeDesign({WindowName::frmHelp3, 6825, 5265,
+                    QStringLiteral("  Output Entities Information"), 0, 0, QStringLiteral("Label3"),
+                    120, 720, 6615, 4455, 1, 2640, 4320}),
+    };
+    switch (window) {
+    case WindowName::frmHelp2:
+        return designs[1];
+    case WindowName::frmHelp3:
+        return designs[2];
+    default:
+        return designs[0];
+    }
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(WindowName window, Forms& forms)
+    : Form(forms, designTable(window)) {
+    connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
+            &HelpWindow::cmdClose_Click);
+}
+
+const FormDesign& HelpWindow::designTable(WindowName window) {
+    return helpDesign(window);
+}
+
+WindowName HelpWindow::pageOf(WindowName window) {
+    switch (window) {
+    case WindowName::frmHelp2:
+        return WindowName::frmQA2;
+    case WindowName::frmHelp3:
+        return WindowName::frmQA3;
+    default:
+        return WindowName::frmQA1;
+    }
+}
+
+void HelpWindow::cmdClose_Click() {
+    const WindowName page = pageOf(windowName());
+    forms().Unload(windowName());
+    forms().Show(page);
+    // Only the system page's help sends the user back to its first box.
+    if (windowName() != WindowName::frmHelp1)
+        return;
+    Form* systemPage = forms().window(WindowName::frmQA1);
+    if (QWidget* box =
+            systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::windowSystemClose() {
+    cmdClose_Click();
+}
+
+std::unique_ptr<Form> createHelpWindow(WindowName window, Forms& forms) {
+    return std::make_unique<HelpWindow>(window, forms);
+}

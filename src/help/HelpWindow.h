@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/Form.h"
+
+// A help window of a data-entry page: a title band, the page's fixed help text and a Close
+// button that leaves the help and brings the page back to the front. The three help windows
+// share this class; their design tables tell them apart.
+class HelpWindow : public Form {
+    Q_OBJECT
+public:
+    HelpWindow(WindowName window, Forms& forms);
+
+    static const FormDesign& designTable(WindowName window);
+    // The page that this help window explains and that its Close shows again.
+    static WindowName pageOf(WindowName window);
+
+    void cmdClose_Click();
+    // A close through the window system leaves the help as its own Close does.
+    void windowSystemClose() override;
+};
