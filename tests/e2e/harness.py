@@ -218,6 +218,7 @@ class Session:
         self.exit_code = None
         self.steps = []
         self.last_image = None
+        self.started = time.monotonic()
 
     # -- set-up and clean-up ---------------------------------------------------------------
 
@@ -368,7 +369,10 @@ class Session:
         return result
 
     def step(self, text):
-        self.steps.append(text)
+        line = f"{time.monotonic() - self.started:6.2f} s  {text}"
+        self.steps.append(line)
+        if os.environ.get("TESSALINE_E2E_VERBOSE"):
+            print(line, file=sys.stderr)
 
     # -- waiting ----------------------------------------------------------------------------
 
@@ -482,6 +486,34 @@ class Session:
             raise Failure(f"the message box {title!r} is no dialog: {props}")
         return box
 
+    def root_window(self):
+        out = self.x("xwininfo", "-root").stdout
+        return int(re.search(r"Window id: (0x[0-9a-f]+)", out).group(1), 16)
+
+    def dialog_closed(self, box, owner, timeout=DEFAULT_TIMEOUT):
+        """Waits until a message box is gone and its owner has the keyboard again.
+
+        With no window manager the X server hands the focus to the root window when a dialog
+        goes; a window manager would give it back to the dialog's owner, and the harness does
+        the same in its place, in that case only. Which element of the owner then takes the
+        keys is the program's own choice, and that is what the runs check.
+        """
+        self.step(f"wait for the message box to close and {owner.form.name} to take the keys")
+        self.wait_for("the message box to close",
+                      lambda: self.map_state(box.id) in ("destroyed", "IsUnMapped"), timeout)
+        root = self.root_window()
+
+        def probe():
+            focus = self.focused()
+            if focus in (root, None, 0, 1):
+                self.x("xdotool", "windowfocus", owner.id)
+                return False
+            if focus != owner.id:
+                raise Failure(f"the focus went to window {focus}, not {owner.form.name}")
+            return True
+
+        self.wait_for(f"{owner.form.name} to take the keys back", probe, timeout)
+
     # -- input ------------------------------------------------------------------------------
 
     def key(self, *keys):
@@ -494,7 +526,9 @@ class Session:
 
     def click_at(self, x, y, what):
         self.step(f"click {what} at ({x}, {y})")
-        self.x("xdotool", "mousemove", "--sync", x, y, "click", "1")
+        # No --sync: xdotool waits for ever when the pointer is already there. XTEST events
+        # keep their order, so the click lands where the pointer moved.
+        self.x("xdotool", "mousemove", x, y, "click", "1")
 
     def click(self, window, element):
         """Clicks the middle of an element of the window's design."""

@@ -7,6 +7,8 @@ Usage: scenarios.py <path to tessaline> <scenario> [arguments]
 import os
 import sys
 
+# The run leaves nothing in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design  # noqa: E402
@@ -278,9 +280,7 @@ def empty_next(s):
     def answer_message():
         box = s.message_box("Tessaline", qa1)
         s.key("Return")
-        s.wait_for("the message box to close",
-                   lambda: s.map_state(box.id) in ("destroyed", "IsUnMapped"))
-        s.wait_for("the page to take the focus back", lambda: s.focused() == qa1.id)
+        s.dialog_closed(box, qa1)
         s.stays("the message comes once", lambda: "a second message box"
                 if s.windows_named("Tessaline") else None, period=0.5)
 
