@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_WERROR=ON
 
-.PHONY: all setup build run test test-sanitize format clean
+.PHONY: all setup build run test test-sanitize package format clean
 
 all: build
 
@@ -37,6 +37,10 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L offscreen
+
+# The Debian package, written into the build folder (tessaline_<version>_<arch>.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

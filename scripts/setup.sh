@@ -9,6 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
     xvfb xdotool x11-utils x11-apps imagemagick python3
+    desktop-file-utils appstream dpkg-dev file binutils man-db groff-base
 )
 if [ "${1:-}" = "--bench" ]; then
     packages+=(libbenchmark-dev graphviz)

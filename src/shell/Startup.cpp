@@ -10,6 +10,8 @@ namespace Startup {
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("Tessaline"));
     app.setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
+    // The desktop matches our windows to the installed launcher and icon by this id.
+    app.setDesktopFileName(QStringLiteral("io.github.tessaline.Tessaline"));
     // Hidden pages count as windows Qt knows nothing about; the window layer ends the program.
     app.setQuitOnLastWindowClosed(false);
 }
