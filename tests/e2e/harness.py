@@ -298,6 +298,11 @@ class Session:
             # No session bus: Qt would otherwise launch one, and it would outlive the run.
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.workdir, "no-bus"),
         }
+        # A print scheduler that the run was started under (the print sandbox) is the one the
+        # program and the harness's own print tools talk to.
+        for name in ("CUPS_SERVER", "CUPS_SERVERROOT"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
 
     def _start_program(self, extra_env=None):
         env = dict(self.env)

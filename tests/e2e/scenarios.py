@@ -4,7 +4,9 @@
 Usage: scenarios.py <path to tessaline> <scenario> [arguments]
 """
 
+import collections
 import os
+import re
 import sys
 
 # The run leaves nothing in the source tree.
@@ -369,6 +371,68 @@ def exit_yes(s):
         raise Failure(f"the program ended with exit code {code}")
 
 
+def completed_jobs(s):
+    out = s.x("lpstat", "-W", "completed", "-o").stdout
+    return [line.split()[0] for line in out.splitlines() if line.strip()]
+
+
+def printed_page(s, path, jobs):
+    """Waits until the queue has finished the given number of jobs, and reads the printout."""
+    s.wait_for(f"{jobs} finished print job(s)", lambda: len(completed_jobs(s)) >= jobs
+               and not s.x("lpstat", "-o").stdout.strip(), timeout=30)
+    if not os.path.exists(path) or os.path.getsize(path) == 0:
+        raise Failure("the print queue finished, but nothing was printed")
+    info = s.x("pdfinfo", path).stdout
+    pages = re.search(r"^Pages:\s*(\d+)", info, re.M)
+    if not pages or pages.group(1) != "1":
+        raise Failure(f"the printout is not one page: {info}")
+    return s.x("pdftotext", "-layout", path, "-").stdout
+
+
+def print_diagram(s):
+    """Print sends the diagram, without its buttons, to the default queue as one page; the
+    buttons come back with the focus on Print."""
+    printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
+    if not printout:
+        raise Failure("no print queue: run this under tests/cups-sandbox.sh")
+    if completed_jobs(s):
+        raise Failure("the print queue is not fresh")
+    _qa3, diagram, _colours = run_wizard(s, "5", "3")
+    s.click(diagram, "cmdPrint")
+    text = printed_page(s, printout, 1)
+    words = set(text.split())
+    names = ["Order", "Handling", "Clerk", "Desk", "Self", "Test", "Input", "Processing",
+             "Output", "Request", "Queries", "Diagnostic", "Data"]
+    names += [entity_name(j) for j in range(1, 6)]
+    missing = [n for n in names if n not in words]
+    if missing:
+        raise Failure(f"the printout lacks {missing}; it reads: {text!r}")
+    # Each side prints exactly its shown entities: five inputs, three outputs.
+    counts = collections.Counter(text.split())
+    want = {entity_name(j): (j <= 5) + (j <= 3) for j in range(1, 7)}
+    got = {name: counts[name] for name in want}
+    if got != want:
+        raise Failure(f"the printout shows the entities {got}, not {want}")
+    if words & {"Back", "Print", "Exit"}:
+        raise Failure(f"the printout shows the buttons: {text!r}")
+    for j in range(1, 6):
+        if f"flow {j}" not in " ".join(text.split()):
+            raise Failure(f"the printout lacks the data flow 'flow {j}'")
+
+    def buttons_back(image):
+        for name in ("cmdBack", "cmdPrint", "cmdExit"):
+            if ink_columns(image, diagram, diagram.form.rect(name)) < TYPED_INK:
+                return f"{name} is not back after printing"
+        return None
+
+    s.expect_screen("the three buttons back", buttons_back)
+    # Space presses the button that holds the focus: Print again, not Back.
+    s.key("space")
+    printed_page(s, printout, 2)
+    if s.map_state(diagram.id) != "IsViewable":
+        raise Failure("the key after printing did not go to Print")
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -376,6 +440,7 @@ SCENARIOS = {
     "back-smaller": back_smaller,
     "help": help_window,
     "exit": exit_yes,
+    "print": print_diagram,
 }
 
 if __name__ == "__main__":
