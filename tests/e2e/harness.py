@@ -533,7 +533,10 @@ class Session:
         self.step(f"click {what} at ({x}, {y})")
         # No --sync: xdotool waits for ever when the pointer is already there. XTEST events
         # keep their order, so the click lands where the pointer moved.
-        self.x("xdotool", "mousemove", x, y, "click", "1")
+        # The pointer then rests in a corner no window reaches, so no tooltip comes up over
+        # what a later screenshot looks at.
+        self.x("xdotool", "mousemove", x, y, "click", "1", "mousemove", SCREEN_WIDTH - 1,
+               SCREEN_HEIGHT - 1)
 
     def click(self, window, element):
         """Clicks the middle of an element of the window's design."""

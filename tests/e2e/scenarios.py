@@ -122,7 +122,8 @@ def expect_rows(s, page, entity, flow, count, colours, ink=None):
             return f"closed rows differ in colour: {closed_colours}"
         return None
 
-    s.expect_screen(f"{page.form.name} rows 1 to {n} open", check)
+    opened = f"rows 1 to {n} open" if n else "every row closed"
+    s.expect_screen(f"{page.form.name} with {opened}", check)
 
 
 def entity_name(j):
