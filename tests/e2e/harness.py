@@ -8,9 +8,11 @@ ends, whatever happened, and the session fails when the X server leaves its disp
 socket behind.
 
 There is no window manager. Keyboard focus goes where the program puts it (Qt sets the X input
-focus itself when it activates a window), so the harness never moves the focus: it only waits
-until the window the user would type into holds it, and that wait is itself a check of the
-program.
+focus itself when it activates a window), so the harness waits until the window the user would
+type into holds it, and that wait is itself a check of the program. The one thing a window
+manager would do that Qt does not is give the keys back to a dialog's owner when the dialog
+closes; `dialog_closed` does that in its place, and only when the X server has left the focus
+on the root window.
 """
 
 import atexit
@@ -43,10 +45,6 @@ SESSION_DEADLINE = 150
 
 class Failure(AssertionError):
     """A check of the program failed."""
-
-
-class Timeout(Exception):
-    pass
 
 
 def _die_with_parent():
