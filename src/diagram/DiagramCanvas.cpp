@@ -71,9 +71,18 @@ qreal pixelInTwips(const QPainter& painter) {
     return scale > 0 ? 1.0 / scale : 1.0;
 }
 
-QPen hairline(SystemColor color) {
-    // Width 0 is a cosmetic pen: one device pixel wide at any scale, a hairline on paper.
-    QPen pen(systemColor(color), 0);
+// How many device pixels make one pixel of the layout: 2 on a screen scaled to twice the
+// density, 1 on an ordinary screen and on paper.
+qreal devicePixelsPerPixel(const QPainter& painter) {
+    return painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
+}
+
+QPen hairline(const QPainter& painter, SystemColor color) {
+    // A cosmetic pen keeps its width in device pixels at any scale: one pixel of the layout on
+    // a scaled screen, so the line is as thick as the rest of the drawing; width 0, one device
+    // pixel, on an ordinary screen and a hairline on paper.
+    const qreal width = devicePixelsPerPixel(painter);
+    QPen pen(systemColor(color), width > 1 ? width : 0);
     pen.setCosmetic(true);
     return pen;
 }
@@ -82,8 +91,8 @@ QPen hairline(SystemColor color) {
 // inside the edges, so on the screen it lands on the pixels that the fill covers, and on paper
 // it stays visible however fine the printer's resolution.
 void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
-    const qreal half = pixelInTwips(painter) / 2;
-    painter.setPen(hairline(color));
+    const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
+    painter.setPen(hairline(painter, color));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
@@ -149,8 +158,8 @@ void drawShape(QPainter& painter, const CanvasElementDesign& e) {
     painter.setBrush(systemColor(e.backColor));
     painter.drawRoundedRect(rect, radius, radius);
     if (e.border) {
-        const qreal px = pixelInTwips(painter);
-        painter.setPen(hairline(e.foreColor));
+        const qreal px = pixelInTwips(painter) * devicePixelsPerPixel(painter);
+        painter.setPen(hairline(painter, e.foreColor));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(rect.adjusted(px / 2, px / 2, -px / 2, -px / 2), radius, radius);
     }
@@ -158,8 +167,11 @@ void drawShape(QPainter& painter, const CanvasElementDesign& e) {
 }
 
 void drawLine(QPainter& painter, const CanvasElementDesign& e) {
-    painter.setPen(hairline(e.foreColor));
-    painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2));
+    painter.setPen(hairline(painter, e.foreColor));
+    // Through the middle of its pixels, so a line of any whole number of device pixels covers
+    // exactly the device pixels of the layout pixels it runs along.
+    const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
+    painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2).translated(half, half));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "diagram/frmDiagram.h"
 
+#include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
+#include "shell/Accessibility.h"
 #include "shell/TemplateRecord.h"
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
@@ -178,5 +180,7 @@ void frmDiagram::cmdExit_Click() {
 }
 
 std::unique_ptr<Form> createDiagramWindow(Forms& forms) {
+    // The painted diagram tells assistive technology what it shows.
+    Accessibility::installFactory(&DiagramAccessible::factory);
     return std::make_unique<frmDiagram>(forms);
 }

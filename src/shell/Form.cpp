@@ -1,19 +1,24 @@
 #include "shell/Form.h"
 
 #include "shell/FormBuilder.h"
+#include "shell/TextBox.h"
 #include "shell/Twips.h"
 #include "shell/WindowLayer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
 Form::Form(Forms& forms, const FormDesign& design)
     : QWidget(nullptr)
     , m_forms(forms)
-    , m_design(design) {
+    , m_design(design)
+    , m_systemPalette(QApplication::palette()) {
     setObjectName(windowObjectName(design.window));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -51,6 +56,47 @@ void Form::placeBeforeFirstShow() {
         return;
     const QRect area = screen()->availableGeometry();
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
+}
+
+void Form::changeEvent(QEvent* event) {
+    // A new desktop palette reaches a window as a change of its own palette.
+    const bool paletteEvent =
+        event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (paletteEvent && QApplication::palette() != m_systemPalette)
+        followDesktopPalette();
+    QWidget::changeEvent(event);
+}
+
+void Form::followDesktopPalette() {
+    // Every colour of the window is a system colour, so a new desktop theme gives each its new
+    // value. A text box's colour may have been set by a handler (an entity page's open and
+    // closed rows); it keeps the system colour it stood for, which the page reads back.
+    const QPalette before = std::exchange(m_systemPalette, QApplication::palette());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, systemColor(m_design.backColor));
+    setPalette(p);
+    for (const ElementDesign& e : m_design.elements) {
+        QWidget* widget = element(e.name);
+        auto* box = qobject_cast<TextBox*>(widget);
+        if (!box) {
+            if (widget)
+                FormBuilder::applyColors(widget, e);
+            continue;
+        }
+        const SystemColor designed = e.backColor.value_or(SystemColor::WindowBackground);
+        SystemColor meant = designed;
+        if (box->backColor() != systemColor(designed, before)) {
+            for (SystemColor role : allSystemColors) {
+                if (box->backColor() == systemColor(role, before)) {
+                    meant = role;
+                    break;
+                }
+            }
+        }
+        box->setBackColor(systemColor(meant));
+        box->setForeColor(systemColor(e.foreColor.value_or(SystemColor::WindowText)));
+    }
+    update();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "shell/Design.h"
 
 #include <QHash>
+#include <QPalette>
 #include <QWidget>
 
 class Forms;
@@ -36,6 +37,7 @@ public:
     void placeBeforeFirstShow();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -43,8 +45,12 @@ protected:
     QPushButton* defaultButton() const;
 
 private:
+    void followDesktopPalette();
+
     Forms& m_forms;
     const FormDesign& m_design;
     QHash<QString, QWidget*> m_elements;
     bool m_placed = false;
+    // The desktop palette that the window's system colours were last taken from.
+    QPalette m_systemPalette;
 };

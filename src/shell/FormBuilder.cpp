@@ -4,7 +4,6 @@
 #include "shell/Twips.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -125,7 +124,7 @@ QWidget* makeImage(const ElementDesign& e, QWidget* parent) {
 }
 
 QWidget* makeFrame(const ElementDesign& e, QWidget* parent) {
-    auto* frame = new QFrame(parent);
+    auto* frame = new FrameElement(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(e.opaque);
@@ -134,6 +133,11 @@ QWidget* makeFrame(const ElementDesign& e, QWidget* parent) {
 }
 
 } // namespace
+
+void applyColors(QWidget* widget, const ElementDesign& element) {
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::Frame)
+        setColors(widget, element, QPalette::Window, QPalette::WindowText);
+}
 
 QString accessibleCaption(const FormDesign& design, const ElementDesign& element) {
     QString text = element.caption;

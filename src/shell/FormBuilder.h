@@ -3,6 +3,7 @@
 #include "shell/Design.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QHash>
 #include <QWidget>
 
@@ -26,11 +27,21 @@ private:
     SystemColor m_color;
 };
 
+// A frame on a page: a sunken box that groups the elements placed in it.
+class FrameElement : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+};
+
 namespace FormBuilder {
 
 // Builds every element of a design table into widgets on `client`, each named after its
 // element, in its design state, with the table's tab order. Returns the widgets by name.
 QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design);
+
+// Gives a label or a frame its design colours, as the desktop palette now makes them.
+void applyColors(QWidget* widget, const ElementDesign& element);
 
 // The accessible name of an element: its caption, or for a text box the caption of the label
 // that asks for it, with line breaks and runs of blanks folded.

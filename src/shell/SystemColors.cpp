@@ -2,6 +2,48 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Active, QPalette::Window).lightness() < 128;
+}
+
+// A fixed colour that the program writes palette-coloured text on. On a dark palette it takes
+// the mirror of its classic lightness, so it goes along with the theme; then it moves away
+// from the text, one step of lightness at a time, until the text on it is legible.
+QColor behindText(const QColor& classic, const QColor& text, const QPalette& palette) {
+    int lightness = isDarkPalette(palette) ? 255 - classic.lightness() : classic.lightness();
+    // Past this luminance black gives more contrast than white, so the background darkens.
+    const bool darken = relativeLuminance(text) > 0.179;
+    auto at = [&](int l) {
+        return QColor::fromHsl(classic.hslHue(), classic.hslSaturation(), l);
+    };
+    while (contrastRatio(at(lightness), text) < legibleTextContrast && lightness > 0 &&
+           lightness < 255)
+        lightness += darken ? -1 : 1;
+    return at(lightness);
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& color) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor systemColor(SystemColor role) {
     return systemColor(role, QApplication::palette());
 }
@@ -36,11 +78,15 @@ QColor systemColor(SystemColor role, const QPalette& palette) {
     case SystemColor::WindowFrame:
         return QColor(0x00, 0x00, 0x00);
     case SystemColor::TitleBarText:
-        return QColor(0xff, 0xff, 0xff);
+        // The help texts are written in button text on this colour.
+        return behindText(QColor(0xff, 0xff, 0xff),
+                          palette.color(QPalette::Active, QPalette::ButtonText), palette);
     case SystemColor::ActiveBorder:
         return QColor(0xd4, 0xd0, 0xc8);
     case SystemColor::ApplicationWorkspace:
-        return QColor(0x80, 0x80, 0x80);
+        // The help windows' title bands are written in highlight text on this colour.
+        return behindText(QColor(0x80, 0x80, 0x80),
+                          palette.color(QPalette::Active, QPalette::HighlightedText), palette);
     case SystemColor::InactiveCaptionText:
         return QColor(0xd4, 0xd0, 0xc8);
     }

@@ -21,5 +21,26 @@ enum class SystemColor {
     InactiveCaptionText = 19,
 };
 
+inline constexpr SystemColor allSystemColors[] = {
+    SystemColor::WindowBackground,
+    SystemColor::WindowFrame,
+    SystemColor::MenuText,
+    SystemColor::WindowText,
+    SystemColor::TitleBarText,
+    SystemColor::ActiveBorder,
+    SystemColor::ApplicationWorkspace,
+    SystemColor::HighlightText,
+    SystemColor::ButtonFace,
+    SystemColor::GrayText,
+    SystemColor::ButtonText,
+    SystemColor::InactiveCaptionText,
+};
+
 QColor systemColor(SystemColor role);
 QColor systemColor(SystemColor role, const QPalette& palette);
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them: black on
+// white is 21, a colour on itself 1. Text needs 4.5 to be legible to most readers.
+double relativeLuminance(const QColor& color);
+double contrastRatio(const QColor& a, const QColor& b);
+inline constexpr double legibleTextContrast = 4.5;

@@ -1,5 +1,6 @@
 #include "shell/WindowLayer.h"
 
+#include "shell/Accessibility.h"
 #include "shell/Form.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 
 Forms::Forms(Factory factory, QObject* parent)
     : QObject(parent)
-    , m_factory(std::move(factory)) {}
+    , m_factory(std::move(factory)) {
+    Accessibility::installFactory(&Accessibility::shellFactory);
+}
 
 Forms::~Forms() {
     m_loaded.clear();
