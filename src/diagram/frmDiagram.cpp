@@ -14,19 +14,8 @@ namespace {
 
 ElementDesign button(const char* name, const char* caption, int left, const char* toolTip,
                      int tabIndex, bool isDefault = false) {
-    return ElementDesign{
-        .name = QString::fromLatin1(name),
-        .kind = ElementKind::CommandButton,
-        .caption = QString::fromLatin1(caption),
-        .left = left,
-        .top = 8880,
-        .width = 1572,
-        .height = 612,
-        .font = arial(9.75, true),
-        .tabIndex = tabIndex,
-        .isDefault = isDefault,
-        .toolTip = QString::fromLatin1(toolTip),
-    };
+    return buttonElement(QString::fromLatin1(name), QString::fromLatin1(caption), left, 8880, 1572,
+                         612, arial(9.75, true), tabIndex, QString::fromLatin1(toolTip), isDefault);
 }
 
 FormDesign makeDesign() {

@@ -2,43 +2,9 @@
 
 namespace {
 
-ElementDesign label(QString name, QString caption, int left, int top, int width, int height,
-                    std::optional<FontSpec> font, SystemColor foreColor = SystemColor::ButtonText) {
-    return ElementDesign{
-        .name = std::move(name),
-        .kind = ElementKind::Label,
-        .caption = std::move(caption),
-        .left = left,
-        .top = top,
-        .width = width,
-        .height = height,
-        .font = font,
-        .backColor = SystemColor::ButtonFace,
-        .foreColor = foreColor,
-    };
-}
-
-ElementDesign button(QString name, QString caption, int left, int top, int width, int height,
-                     std::optional<FontSpec> font, int tabIndex, QString toolTip = {},
-                     bool isDefault = false) {
-    return ElementDesign{
-        .name = std::move(name),
-        .kind = ElementKind::CommandButton,
-        .caption = std::move(caption),
-        .left = left,
-        .top = top,
-        .width = width,
-        .height = height,
-        .font = font,
-        .tabIndex = tabIndex,
-        .isDefault = isDefault,
-        .toolTip = std::move(toolTip),
-    };
-}
-
 ElementDesign helpButton(int left) {
-    ElementDesign e = button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), left, 360, 615, 615,
-                             std::nullopt, 38);
+    ElementDesign e = buttonElement(QStringLiteral("cmdHelp"), QStringLiteral("Help"), left, 360,
+                                    615, 615, std::nullopt, 38);
     e.cursor = Qt::WhatsThisCursor;
     return e;
 }
@@ -116,9 +82,9 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
         return firstTop + 840 * (row - 1);
     };
     for (int row = 1; row <= 6; ++row)
-        d.elements.push_back(label(rowLabelNames[row - 1],
-                                   QStringLiteral("Entitity Number %1:").arg(row), 840, rowTop(row),
-                                   1575, 375, arial(9.75)));
+        d.elements.push_back(labelElement(rowLabelNames[row - 1],
+                                          QStringLiteral("Entitity Number %1:").arg(row), 840,
+                                          rowTop(row), 1575, 375, arial(9.75)));
     for (int row = 1; row <= 6; ++row)
         d.elements.push_back(rowBox(entityStem + QString::number(row), 2760, rowTop(row),
                                     2 * row - 1, rowLabelNames[row - 1]));
@@ -126,13 +92,13 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
         d.elements.push_back(rowBox(flowStem + QString::number(row), 6120, rowTop(row), 2 * row,
                                     rowLabelNames[row - 1]));
     for (int row = 1; row <= 6; ++row)
-        d.elements.push_back(label(captionLabelName(entityCaptionIndex[row - 1]),
-                                   QStringLiteral("(Name)"), 2760, rowTop(row) + 480, 1815, 255,
-                                   std::nullopt));
+        d.elements.push_back(labelElement(captionLabelName(entityCaptionIndex[row - 1]),
+                                          QStringLiteral("(Name)"), 2760, rowTop(row) + 480, 1815,
+                                          255, std::nullopt));
     for (int row = 1; row <= 6; ++row)
-        d.elements.push_back(label(captionLabelName(flowCaptionIndex[row - 1]),
-                                   QStringLiteral("(Data Flow Information)"), 6120,
-                                   rowTop(row) + 480, 1815, 255, std::nullopt));
+        d.elements.push_back(labelElement(captionLabelName(flowCaptionIndex[row - 1]),
+                                          QStringLiteral("(Data Flow Information)"), 6120,
+                                          rowTop(row) + 480, 1815, 255, std::nullopt));
 }
 
 FormDesign inputDesign() {
@@ -145,27 +111,32 @@ FormDesign inputDesign() {
         .font = msSansSerif(8.25),
         .placement = Placement::CenterScreen,
     };
-    d.elements.push_back(label(QStringLiteral("Label1"), QStringLiteral("   System Input Entities"),
-                               2640, 240, 4575, 495, arial(20.25), SystemColor::WindowText));
+    d.elements.push_back(labelElement(QStringLiteral("Label1"),
+                                      QStringLiteral("   System Input Entities"), 2640, 240, 4575,
+                                      495, arial(20.25), SystemColor::WindowText));
     d.elements.push_back(helpButton(9000));
-    d.elements.push_back(label(QStringLiteral("Label5"),
-                               QStringLiteral("Please enter the names of system input entities "
-                                              "and name of data flow information."),
-                               840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(label(QStringLiteral("Label6"),
-                               QStringLiteral("You are allowed to input the maximum of six "
-                                              "entities. You must fill the selected entities."),
-                               840, 1320, 8055, 615, arial(9.75)));
-    d.elements.push_back(label(QStringLiteral("Label2(5)"),
-                               QStringLiteral("Please Select the Number of Input Entities:"), 840,
-                               1800, 3975, 495, arial(9.75)));
+    d.elements.push_back(
+        labelElement(QStringLiteral("Label5"),
+                     QStringLiteral("Please enter the names of system input entities "
+                                    "and name of data flow information."),
+                     840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(
+        labelElement(QStringLiteral("Label6"),
+                     QStringLiteral("You are allowed to input the maximum of six "
+                                    "entities. You must fill the selected entities."),
+                     840, 1320, 8055, 615, arial(9.75)));
+    d.elements.push_back(labelElement(QStringLiteral("Label2(5)"),
+                                      QStringLiteral("Please Select the Number of Input Entities:"),
+                                      840, 1800, 3975, 495, arial(9.75)));
     d.elements.push_back(countList(QStringLiteral("Combo1"), 1095, QStringLiteral("Label2(5)")));
     d.elements.push_back(separator(10080));
     appendRows(d, 3120, QStringLiteral("txtInputEntity"), QStringLiteral("txtInputDataFlow"));
-    d.elements.push_back(button(QStringLiteral("cmdBack"), QStringLiteral("Back"), 3360, 8640, 1572,
-                                612, arial(9.75, true), 23, QStringLiteral("Previous Form")));
-    d.elements.push_back(button(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5400, 8640, 1452,
-                                612, arial(9.75, true), 22, QStringLiteral("Next Form"), true));
+    d.elements.push_back(buttonElement(QStringLiteral("cmdBack"), QStringLiteral("Back"), 3360,
+                                       8640, 1572, 612, arial(9.75, true), 23,
+                                       QStringLiteral("Previous Form")));
+    d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5400,
+                                       8640, 1452, 612, arial(9.75, true), 22,
+                                       QStringLiteral("Next Form"), true));
     return d;
 }
 
@@ -179,27 +150,30 @@ FormDesign outputDesign() {
         .font = msSansSerif(8.25),
         .placement = Placement::CenterScreen,
     };
-    d.elements.push_back(label(QStringLiteral("Label11"),
-                               QStringLiteral("  System Output Entities"), 2400, 240, 4455, 495,
-                               arial(20.25), SystemColor::WindowText));
+    d.elements.push_back(labelElement(QStringLiteral("Label11"),
+                                      QStringLiteral("  System Output Entities"), 2400, 240, 4455,
+                                      495, arial(20.25), SystemColor::WindowText));
     d.elements.push_back(helpButton(9360));
-    d.elements.push_back(label(QStringLiteral("Label8"),
-                               QStringLiteral("Please enter the names of system output entities "
-                                              "and name of data flow information."),
-                               840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(label(QStringLiteral("Label7"),
-                               QStringLiteral("You are allowed to input the maximum of six "
-                                              "entities. You must fill the selected entities."),
-                               840, 1320, 8175, 375, arial(9.75)));
-    d.elements.push_back(label(QStringLiteral("Label2(5)"),
-                               QStringLiteral("Please Select the Number of output Entities:"), 840,
-                               1800, 4215, 495, arial(9.75)));
+    d.elements.push_back(
+        labelElement(QStringLiteral("Label8"),
+                     QStringLiteral("Please enter the names of system output entities "
+                                    "and name of data flow information."),
+                     840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(
+        labelElement(QStringLiteral("Label7"),
+                     QStringLiteral("You are allowed to input the maximum of six "
+                                    "entities. You must fill the selected entities."),
+                     840, 1320, 8175, 375, arial(9.75)));
+    d.elements.push_back(labelElement(
+        QStringLiteral("Label2(5)"), QStringLiteral("Please Select the Number of output Entities:"),
+        840, 1800, 4215, 495, arial(9.75)));
     d.elements.push_back(countList(QStringLiteral("Combo2"), 975, QStringLiteral("Label2(5)")));
     d.elements.push_back(separator(10320));
     appendRows(d, 3000, QStringLiteral("txtOutputEntity"), QStringLiteral("txtOutputDataFlow"));
-    d.elements.push_back(button(QStringLiteral("cmdBack"), QStringLiteral("Back"), 2040, 8520, 1572,
-                                495, msSansSerif(8.25, true), 14, QStringLiteral("Previous Form")));
-    d.elements.push_back(button(
+    d.elements.push_back(buttonElement(QStringLiteral("cmdBack"), QStringLiteral("Back"), 2040,
+                                       8520, 1572, 495, msSansSerif(8.25, true), 14,
+                                       QStringLiteral("Previous Form")));
+    d.elements.push_back(buttonElement(
         QStringLiteral("cmdSubmit"), QStringLiteral("Submit for Context Diagram"), 4320, 8520, 4092,
         492, msSansSerif(9.75, true), 13, QStringLiteral("Display Result"), true));
     return d;

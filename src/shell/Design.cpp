@@ -29,3 +29,37 @@ const ElementDesign* FormDesign::element(const QString& name) const {
     }
     return nullptr;
 }
+
+ElementDesign labelElement(QString name, QString caption, int left, int top, int width, int height,
+                           std::optional<FontSpec> font, SystemColor foreColor) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::Label,
+        .caption = std::move(caption),
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = font,
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = foreColor,
+    };
+}
+
+ElementDesign buttonElement(QString name, QString caption, int left, int top, int width, int height,
+                            std::optional<FontSpec> font, int tabIndex, QString toolTip,
+                            bool isDefault) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::CommandButton,
+        .caption = std::move(caption),
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = font,
+        .tabIndex = tabIndex,
+        .isDefault = isDefault,
+        .toolTip = std::move(toolTip),
+    };
+}

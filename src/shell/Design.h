@@ -85,6 +85,15 @@ struct ElementDesign {
     QString picture{};   // image resource path
 };
 
+// Labels and buttons make up most of every table; these build one with the fields that nearly
+// every entry sets. A label stands opaque on the window's colour.
+ElementDesign labelElement(QString name, QString caption, int left, int top, int width, int height,
+                           std::optional<FontSpec> font,
+                           SystemColor foreColor = SystemColor::ButtonText);
+ElementDesign buttonElement(QString name, QString caption, int left, int top, int width, int height,
+                            std::optional<FontSpec> font, int tabIndex, QString toolTip = {},
+                            bool isDefault = false);
+
 enum class Placement { CenterScreen, WindowsDefault };
 
 struct FormDesign {

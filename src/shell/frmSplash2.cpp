@@ -9,19 +9,10 @@ namespace {
 
 ElementDesign splashLabel(QString name, QString caption, int left, int top, int width, int height,
                           FontSpec font) {
-    return ElementDesign{
-        .name = std::move(name),
-        .kind = ElementKind::Label,
-        .caption = std::move(caption),
-        .left = left,
-        .top = top,
-        .width = width,
-        .height = height,
-        .font = font,
-        .backColor = SystemColor::ButtonFace,
-        .foreColor = SystemColor::ButtonText,
-        .container = QStringLiteral("Frame1"),
-    };
+    ElementDesign e =
+        labelElement(std::move(name), std::move(caption), left, top, width, height, font);
+    e.container = QStringLiteral("Frame1");
+    return e;
 }
 
 FormDesign makeDesign() {
