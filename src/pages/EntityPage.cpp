@@ -1,0 +1,157 @@
+#include "pages/EntityPage.h"
+
+#include "shell/TextBox.h"
+#include "shell/WindowLayer.h"
+#include "shell/Windows.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+// The leading decimal number of a text, 0 when there is none: blanks before it are skipped
+// and whatever follows the digits is ignored.
+long long textToNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i) {
+        // Any number this large is out of range already; stopping keeps it from overflowing.
+        if (value > 1'000'000'000LL)
+            break;
+        value = value * 10 + (text.at(i).unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
+const QString fillMessage = QStringLiteral("You must fill the text box(s) !");
+const QString countMessage = QStringLiteral("You must select number of entity(s) !");
+const QString messageTitle = QStringLiteral("Tessaline");
+
+} // namespace
+
+EntityPage::EntityPage(Forms& forms, const EntityPageTable& table)
+    : Form(forms, table.design)
+    , m_table(table) {
+    for (const EntityHandler& handler : m_table.handlers) {
+        QWidget* widget = element(handler.element);
+        const auto run = handler.run;
+        // A pick runs the handler every time, the item already shown included, by mouse or
+        // keyboard alike.
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            connect(list, &QComboBox::activated, this, [this, run] { (this->*run)(); });
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+    }
+    // A row's box is named by its row and by the caption under it, so each of the twelve
+    // boxes has a name of its own.
+    for (int row = 1; row <= rowCount; ++row) {
+        const FormDesign& d = m_table.design;
+        const QString rowName = d.element(m_table.rowLabels[row - 1])->caption.simplified();
+        entityBox(row)->setAccessibleName(
+            rowName + u' ' + d.element(m_table.entityCaptions[row - 1])->caption.simplified());
+        flowBox(row)->setAccessibleName(
+            rowName + u' ' + d.element(m_table.flowCaptions[row - 1])->caption.simplified());
+    }
+}
+
+bool EntityPage::invoke(const QString& handlerName) {
+    for (const EntityHandler& handler : m_table.handlers) {
+        if (handler.name == handlerName) {
+            (this->*handler.run)();
+            return true;
+        }
+    }
+    return false;
+}
+
+QComboBox* EntityPage::combo() const {
+    return element<QComboBox>(m_table.combo);
+}
+
+TextBox* EntityPage::entityBox(int row) const {
+    return element<TextBox>(m_table.entityStem + QString::number(row));
+}
+
+TextBox* EntityPage::flowBox(int row) const {
+    return element<TextBox>(m_table.flowStem + QString::number(row));
+}
+
+void EntityPage::Combo_Click() {
+    const long long n = textToNumber(combo()->currentText());
+    if (n < 1 || n > rowCount)
+        return;
+    // The steps run one after the other over all rows, the entity box of a row before its
+    // data-flow box, so every state in between is one the rows can be in.
+    const int open = static_cast<int>(n);
+    for (int row = 1; row <= open; ++row) {
+        entityBox(row)->setEnabled(true);
+        flowBox(row)->setEnabled(true);
+    }
+    for (int row = 1; row <= open; ++row) {
+        entityBox(row)->setBackColor(systemColor(SystemColor::WindowBackground));
+        flowBox(row)->setBackColor(systemColor(SystemColor::WindowBackground));
+    }
+    entityBox(1)->setFocus(Qt::OtherFocusReason);
+    for (int row = open + 1; row <= rowCount; ++row) {
+        entityBox(row)->setEnabled(false);
+        flowBox(row)->setEnabled(false);
+    }
+    for (int row = open + 1; row <= rowCount; ++row) {
+        entityBox(row)->setBackColor(systemColor(SystemColor::GrayText));
+        flowBox(row)->setBackColor(systemColor(SystemColor::GrayText));
+    }
+    for (int row = open + 1; row <= rowCount; ++row) {
+        entityBox(row)->clear();
+        flowBox(row)->clear();
+    }
+}
+
+void EntityPage::Forward_Click() {
+    // Row 1 stays grey until the first count is picked, so its colour says whether one was.
+    if (entityBox(1)->backColor() == systemColor(SystemColor::GrayText)) {
+        forms().MsgBox(countMessage, MsgBoxFlags::Information, messageTitle);
+        combo()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QColor open = systemColor(SystemColor::WindowBackground);
+    for (int row = 1; row <= rowCount; ++row) {
+        for (TextBox* box : {entityBox(row), flowBox(row)}) {
+            if (box->text().isEmpty() && box->backColor() == open) {
+                forms().MsgBox(fillMessage, MsgBoxFlags::Information, messageTitle);
+                box->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    for (const RecordWrite& write : m_table.writes) {
+        QWidget* source = element(write.element);
+        if (auto* box = qobject_cast<TextBox*>(source))
+            Module1::Template.*write.field = box->text();
+        else if (auto* list = qobject_cast<QComboBox*>(source))
+            Module1::Template.*write.field = list->currentText();
+    }
+    forms().Hide(windowName());
+    if (m_table.rebuildNextWindow && forms().isLoaded(m_table.nextWindow))
+        forms().Unload(m_table.nextWindow);
+    forms().Show(m_table.nextWindow);
+}
+
+void EntityPage::cmdBack_Click() {
+    forms().Hide(windowName());
+    forms().Show(m_table.backWindow);
+}
+
+void EntityPage::cmdHelp_Click() {
+    forms().Show(m_table.helpWindow);
+}
+
+std::unique_ptr<Form> createEntityPage(WindowName window, Forms& forms) {
+    return std::make_unique<EntityPage>(forms, entityPageTable(window));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/Form.h"
+#include "shell/TemplateRecord.h"
+
+#include <array>
+#include <vector>
+
+class EntityPage;
+class QComboBox;
+class TextBox;
+
+// One element of the page copied into one field of the record.
+struct RecordWrite {
+    QString element;
+    QString TemplateRecord::*field;
+};
+
+// Which element's click runs which handler, under the handler's own name.
+struct EntityHandler {
+    QString element;
+    QString name;
+    void (EntityPage::*run)();
+};
+
+// Everything in which the input and the output entities pages differ.
+struct EntityPageTable {
+    FormDesign design;
+    QString combo;      // the count list
+    QString entityStem; // entity box of row k: stem followed by k
+    QString flowStem;   // data-flow box of row k
+    QString forward;    // the button that checks, stores and moves on
+    // The labels that name each row's boxes: the row label, then the caption under each box.
+    std::array<QString, 6> rowLabels;
+    std::array<QString, 6> entityCaptions;
+    std::array<QString, 6> flowCaptions;
+    std::vector<RecordWrite> writes; // in the order they are stored
+    std::vector<EntityHandler> handlers;
+    WindowName backWindow;
+    WindowName helpWindow;
+    WindowName nextWindow;
+    // The next window builds itself from the record only when it loads, so one that is still
+    // loaded is discarded first and built afresh from what was just stored.
+    bool rebuildNextWindow;
+};
+
+const EntityPageTable& entityPageTable(WindowName window);
+
+// An entity page: a count list that opens that many rows of two boxes, an entity name and a
+// data-flow name. The boxes' background colour is the page's only record of which rows are
+// open; the forward command reads it back.
+class EntityPage : public Form {
+    Q_OBJECT
+public:
+    static constexpr int rowCount = 6;
+
+    EntityPage(Forms& forms, const EntityPageTable& table);
+
+    const EntityPageTable& table() const { return m_table; }
+
+    // Runs the handler that the page's table gives this name ("Combo1_Click",
+    // "cmdSubmit_Click"); false when the page has none of that name.
+    bool invoke(const QString& handlerName);
+
+    void Combo_Click();
+    void Forward_Click();
+    void cmdBack_Click();
+    void cmdHelp_Click();
+
+    QComboBox* combo() const;
+    TextBox* entityBox(int row) const; // rows 1 to 6
+    TextBox* flowBox(int row) const;
+
+private:
+    const EntityPageTable& m_table;
+};

@@ -1,0 +1,308 @@
+#include "pages/EntityPage.h"
+
+namespace {
+
+ElementDesign label(QString name, QString caption, int left, int top, int width, int height,
+                    std::optional<FontSpec> font, SystemColor foreColor = SystemColor::ButtonText) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::Label,
+        .caption = std::move(caption),
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = font,
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = foreColor,
+    };
+}
+
+ElementDesign button(QString name, QString caption, int left, int top, int width, int height,
+                     std::optional<FontSpec> font, int tabIndex, QString toolTip = {},
+                     bool isDefault = false) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::CommandButton,
+        .caption = std::move(caption),
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = font,
+        .tabIndex = tabIndex,
+        .isDefault = isDefault,
+        .toolTip = std::move(toolTip),
+    };
+}
+
+ElementDesign helpButton(int left) {
+    ElementDesign e = button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), left, 360, 615, 615,
+                             std::nullopt, 38);
+    e.cursor = Qt::WhatsThisCursor;
+    return e;
+}
+
+ElementDesign countList(QString name, int width, QString question) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::ComboBox,
+        .left = 5160,
+        .top = 1800,
+        .width = width,
+        .height = 315,
+        .tabIndex = 0,
+        .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+        .buddy = std::move(question),
+    };
+}
+
+ElementDesign separator(int right) {
+    return ElementDesign{
+        .name = QStringLiteral("Line1"),
+        .kind = ElementKind::Line,
+        .x1 = 0,
+        .y1 = 2520,
+        .x2 = right,
+        .y2 = 2520,
+        .foreColor = SystemColor::WindowText,
+    };
+}
+
+// The labels that name the six rows, top to bottom.
+const std::array<QString, 6> rowLabelNames = {
+    QStringLiteral("Label2(0)"), QStringLiteral("Label4"),    QStringLiteral("Label2(1)"),
+    QStringLiteral("Label2(2)"), QStringLiteral("Label2(3)"), QStringLiteral("Label2(4)"),
+};
+
+// The captions under the boxes of rows 1 to 6 form one label array, numbered out of row order.
+constexpr std::array<int, 6> entityCaptionIndex = {0, 4, 1, 11, 6, 8};
+constexpr std::array<int, 6> flowCaptionIndex = {3, 5, 2, 10, 7, 9};
+
+QString captionLabelName(int index) {
+    return QStringLiteral("Label3(%1)").arg(index);
+}
+
+std::array<QString, 6> captionLabelNames(const std::array<int, 6>& indexes) {
+    std::array<QString, 6> names;
+    for (size_t i = 0; i < indexes.size(); ++i)
+        names[i] = captionLabelName(indexes[i]);
+    return names;
+}
+
+ElementDesign rowBox(QString name, int left, int top, int tabIndex, QString rowLabel) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::TextBox,
+        .left = left,
+        .top = top,
+        .width = 2775,
+        .height = 375,
+        .font = arial(9, true),
+        .backColor = SystemColor::GrayText,
+        .foreColor = SystemColor::WindowText,
+        .tabIndex = tabIndex,
+        .maxLength = 20,
+        .enabled = false,
+        .buddy = std::move(rowLabel),
+    };
+}
+
+// The six rows: a label naming the row, an entity box and a data-flow box, each box with its
+// caption under it. Rows stand 840 twips apart from the first row's top.
+void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QString& flowStem) {
+    auto rowTop = [firstTop](int row) {
+        return firstTop + 840 * (row - 1);
+    };
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(label(rowLabelNames[row - 1],
+                                   QStringLiteral("Entitity Number %1:").arg(row), 840, rowTop(row),
+                                   1575, 375, arial(9.75)));
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(rowBox(entityStem + QString::number(row), 2760, rowTop(row),
+                                    2 * row - 1, rowLabelNames[row - 1]));
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(rowBox(flowStem + QString::number(row), 6120, rowTop(row), 2 * row,
+                                    rowLabelNames[row - 1]));
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(label(captionLabelName(entityCaptionIndex[row - 1]),
+                                   QStringLiteral("(Name)"), 2760, rowTop(row) + 480, 1815, 255,
+                                   std::nullopt));
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(label(captionLabelName(flowCaptionIndex[row - 1]),
+                                   QStringLiteral("(Data Flow Information)"), 6120,
+                                   rowTop(row) + 480, 1815, 255, std::nullopt));
+}
+
+FormDesign inputDesign() {
+    FormDesign d{
+        .window = WindowName::frmQA2,
+        .caption = QStringLiteral("System Input Entities"),
+        .clientWidth = 10020,
+        .clientHeight = 9450,
+        .backColor = SystemColor::ButtonFace,
+        .font = msSansSerif(8.25),
+        .placement = Placement::CenterScreen,
+    };
+    d.elements.push_back(label(QStringLiteral("Label1"), QStringLiteral("   System Input Entities"),
+                               2640, 240, 4575, 495, arial(20.25), SystemColor::WindowText));
+    d.elements.push_back(helpButton(9000));
+    d.elements.push_back(label(QStringLiteral("Label5"),
+                               QStringLiteral("Please enter the names of system input entities "
+                                              "and name of data flow information."),
+                               840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(label(QStringLiteral("Label6"),
+                               QStringLiteral("You are allowed to input the maximum of six "
+                                              "entities. You must fill the selected entities."),
+                               840, 1320, 8055, 615, arial(9.75)));
+    d.elements.push_back(label(QStringLiteral("Label2(5)"),
+                               QStringLiteral("Please Select the Number of Input Entities:"), 840,
+                               1800, 3975, 495, arial(9.75)));
+    d.elements.push_back(countList(QStringLiteral("Combo1"), 1095, QStringLiteral("Label2(5)")));
+    d.elements.push_back(separator(10080));
+    appendRows(d, 3120, QStringLiteral("txtInputEntity"), QStringLiteral("txtInputDataFlow"));
+    d.elements.push_back(button(QStringLiteral("cmdBack"), QStringLiteral("Back"), 3360, 8640, 1572,
+                                612, arial(9.75, true), 23, QStringLiteral("Previous Form")));
+    d.elements.push_back(button(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5400, 8640, 1452,
+                                612, arial(9.75, true), 22, QStringLiteral("Next Form"), true));
+    return d;
+}
+
+FormDesign outputDesign() {
+    FormDesign d{
+        .window = WindowName::frmQA3,
+        .caption = QStringLiteral("System Output Entities"),
+        .clientWidth = 10335,
+        .clientHeight = 9810,
+        .backColor = SystemColor::ButtonFace,
+        .font = msSansSerif(8.25),
+        .placement = Placement::CenterScreen,
+    };
+    d.elements.push_back(label(QStringLiteral("Label11"),
+                               QStringLiteral("  System Output Entities"), 2400, 240, 4455, 495,
+                               arial(20.25), SystemColor::WindowText));
+    d.elements.push_back(helpButton(9360));
+    d.elements.push_back(label(QStringLiteral("Label8"),
+                               QStringLiteral("Please enter the names of system output entities "
+                                              "and name of data flow information."),
+                               840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(label(QStringLiteral("Label7"),
+                               QStringLiteral("You are allowed to input the maximum of six "
+                                              "entities. You must fill the selected entities."),
+                               840, 1320, 8175, 375, arial(9.75)));
+    d.elements.push_back(label(QStringLiteral("Label2(5)"),
+                               QStringLiteral("Please Select the Number of output Entities:"), 840,
+                               1800, 4215, 495, arial(9.75)));
+    d.elements.push_back(countList(QStringLiteral("Combo2"), 975, QStringLiteral("Label2(5)")));
+    d.elements.push_back(separator(10320));
+    appendRows(d, 3000, QStringLiteral("txtOutputEntity"), QStringLiteral("txtOutputDataFlow"));
+    d.elements.push_back(button(QStringLiteral("cmdBack"), QStringLiteral("Back"), 2040, 8520, 1572,
+                                495, msSansSerif(8.25, true), 14, QStringLiteral("Previous Form")));
+    d.elements.push_back(button(
+        QStringLiteral("cmdSubmit"), QStringLiteral("Submit for Context Diagram"), 4320, 8520, 4092,
+        492, msSansSerif(9.75, true), 13, QStringLiteral("Display Result"), true));
+    return d;
+}
+
+// The record fields in the order they are stored: the six entity names, the count, then the
+// six data-flow names.
+std::vector<RecordWrite> recordWrites(const QString& entityStem, const QString& flowStem,
+                                      const QString& combo,
+                                      const std::array<QString TemplateRecord::*, 6>& entities,
+                                      QString TemplateRecord::*count,
+                                      const std::array<QString TemplateRecord::*, 6>& flows) {
+    std::vector<RecordWrite> writes;
+    for (int row = 1; row <= 6; ++row)
+        writes.push_back({entityStem + QString::number(row), entities[row - 1]});
+    writes.push_back({combo, count});
+    for (int row = 1; row <= 6; ++row)
+        writes.push_back({flowStem + QString::number(row), flows[row - 1]});
+    return writes;
+}
+
+EntityPageTable inputTable() {
+    const QString entityStem = QStringLiteral("txtInputEntity");
+    const QString flowStem = QStringLiteral("txtInputDataFlow");
+    return EntityPageTable{
+        .design = inputDesign(),
+        .combo = QStringLiteral("Combo1"),
+        .entityStem = entityStem,
+        .flowStem = flowStem,
+        .forward = QStringLiteral("cmdNext"),
+        .rowLabels = rowLabelNames,
+        .entityCaptions = captionLabelNames(entityCaptionIndex),
+        .flowCaptions = captionLabelNames(flowCaptionIndex),
+        .writes = recordWrites(entityStem, flowStem, QStringLiteral("Combo1"),
+                               {&TemplateRecord::InputEntity1, &TemplateRecord::InputEntity2,
+                                &TemplateRecord::InputEntity3, &TemplateRecord::InputEntity4,
+                                &TemplateRecord::InputEntity5, &TemplateRecord::InputEntity6},
+                               &TemplateRecord::InputCount,
+                               {&TemplateRecord::InputDataFlow1, &TemplateRecord::InputDataFlow2,
+                                &TemplateRecord::InputDataFlow3, &TemplateRecord::InputDataFlow4,
+                                &TemplateRecord::InputDataFlow5, &TemplateRecord::InputDataFlow6}),
+        .handlers =
+            {
+                {QStringLiteral("Combo1"), QStringLiteral("Combo1_Click"),
+                 &EntityPage::Combo_Click},
+                {QStringLiteral("cmdNext"), QStringLiteral("cmdNext_Click"),
+                 &EntityPage::Forward_Click},
+                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"),
+                 &EntityPage::cmdBack_Click},
+                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"),
+                 &EntityPage::cmdHelp_Click},
+            },
+        .backWindow = WindowName::frmQA1,
+        .helpWindow = WindowName::frmHelp2,
+        .nextWindow = WindowName::frmQA3,
+        .rebuildNextWindow = false,
+    };
+}
+
+EntityPageTable outputTable() {
+    const QString entityStem = QStringLiteral("txtOutputEntity");
+    const QString flowStem = QStringLiteral("txtOutputDataFlow");
+    return EntityPageTable{
+        .design = outputDesign(),
+        .combo = QStringLiteral("Combo2"),
+        .entityStem = entityStem,
+        .flowStem = flowStem,
+        .forward = QStringLiteral("cmdSubmit"),
+        .rowLabels = rowLabelNames,
+        .entityCaptions = captionLabelNames(entityCaptionIndex),
+        .flowCaptions = captionLabelNames(flowCaptionIndex),
+        .writes =
+            recordWrites(entityStem, flowStem, QStringLiteral("Combo2"),
+                         {&TemplateRecord::OutputEntity1, &TemplateRecord::OutputEntity2,
+                          &TemplateRecord::OutputEntity3, &TemplateRecord::OutputEntity4,
+                          &TemplateRecord::OutputEntity5, &TemplateRecord::OutputEntity6},
+                         &TemplateRecord::OutputCount,
+                         {&TemplateRecord::OutputDataFlow1, &TemplateRecord::OutputDataFlow2,
+                          &TemplateRecord::OutputDataFlow3, &TemplateRecord::OutputDataFlow4,
+                          &TemplateRecord::OutputDataFlow5, &TemplateRecord::OutputDataFlow6}),
+        .handlers =
+            {
+                {QStringLiteral("Combo2"), QStringLiteral("Combo2_Click"),
+                 &EntityPage::Combo_Click},
+                {QStringLiteral("cmdSubmit"), QStringLiteral("cmdSubmit_Click"),
+                 &EntityPage::Forward_Click},
+                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"),
+                 &EntityPage::cmdBack_Click},
+                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"),
+                 &EntityPage::cmdHelp_Click},
+            },
+        .backWindow = WindowName::frmQA2,
+        .helpWindow = WindowName::frmHelp3,
+        .nextWindow = WindowName::frmDiagram,
+        .rebuildNextWindow = true,
+    };
+}
+
+} // namespace
+
+const EntityPageTable& entityPageTable(WindowName window) {
+    static const EntityPageTable input = inputTable();
+    static const EntityPageTable output = outputTable();
+    Q_ASSERT(window == WindowName::frmQA2 || window == WindowName::frmQA3);
+    return window == WindowName::frmQA3 ? output : input;
+}

@@ -1,0 +1,186 @@
+#include "pages/frmQA1.h"
+
+#include "shell/TemplateRecord.h"
+#include "shell/TextBox.h"
+#include "shell/WindowLayer.h"
+#include "shell/Windows.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A question label: two lines of Arial on the page, naming the text box beside it.
+ElementDesign questionLabel(QString name, QString caption, int top, int width, int height,
+                            int tabIndex, bool transparent) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::Label,
+        .caption = std::move(caption),
+        .left = 240,
+        .top = top,
+        .width = width,
+        .height = height,
+        .font = arial(9.75),
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = transparent ? SystemColor::WindowText : SystemColor::ButtonText,
+        .opaque = !transparent,
+        .tabIndex = tabIndex,
+    };
+}
+
+ElementDesign nameBox(QString name, int top, int tabIndex, int maxLength, QString question) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::TextBox,
+        .left = 3720,
+        .top = top,
+        .width = 3015,
+        .height = 372,
+        .font = arial(9, true),
+        .backColor = SystemColor::WindowBackground,
+        .foreColor = SystemColor::WindowText,
+        .tabIndex = tabIndex,
+        .maxLength = maxLength,
+        .buddy = std::move(question),
+    };
+}
+
+ElementDesign limitNote(QString name, QString caption, int top, int tabIndex) {
+    return ElementDesign{
+        .name = std::move(name),
+        .kind = ElementKind::Label,
+        .caption = std::move(caption),
+        .left = 3720,
+        .top = top,
+        .width = 2175,
+        .height = 255,
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = SystemColor::ButtonText,
+        .tabIndex = tabIndex,
+    };
+}
+
+FormDesign makeDesign() {
+    FormDesign d{
+        .window = WindowName::frmQA1,
+        .caption = QStringLiteral("Template Information"),
+        .clientWidth = 7470,
+        .clientHeight = 6015,
+        .backColor = SystemColor::ButtonFace,
+        .font = msSansSerif(8.25),
+        .placement = Placement::CenterScreen,
+    };
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("Label1"),
+        .kind = ElementKind::Label,
+        .caption = QStringLiteral("Input for\nTessaline"),
+        .left = 2160,
+        .top = 360,
+        .width = 2775,
+        .height = 735,
+        .font = arial(12, true),
+        .backColor = SystemColor::ButtonFace,
+        .foreColor = SystemColor::WindowText,
+        .tabIndex = 3,
+    });
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("cmdHelp"),
+        .kind = ElementKind::CommandButton,
+        .caption = QStringLiteral("Help"),
+        .left = 6480,
+        .top = 240,
+        .width = 615,
+        .height = 615,
+        .tabIndex = 11,
+        .cursor = Qt::WhatsThisCursor,
+    });
+    d.elements.push_back(
+        questionLabel(QStringLiteral("Label2"),
+                      QStringLiteral("1. Please Enter the name of\nProcess and Control Function:"),
+                      1560, 3135, 615, 4, true));
+    d.elements.push_back(
+        nameBox(QStringLiteral("txtSystemName"), 1560, 0, 40, QStringLiteral("Label2")));
+    d.elements.push_back(
+        limitNote(QStringLiteral("Label5"), QStringLiteral("(Max 40 characters)"), 2040, 7));
+    d.elements.push_back(
+        questionLabel(QStringLiteral("Label4"),
+                      QStringLiteral("2. Please Enter the name of\nUser Interface Processing:"),
+                      2640, 3015, 735, 5, true));
+    d.elements.push_back(
+        nameBox(QStringLiteral("txtInterfaceName"), 2640, 1, 25, QStringLiteral("Label4")));
+    d.elements.push_back(
+        limitNote(QStringLiteral("Label7"), QStringLiteral("(Max 25 characters)"), 3120, 9));
+    d.elements.push_back(
+        questionLabel(QStringLiteral("Label3"),
+                      QStringLiteral("3. Please Enter the name of\nmaintenance and Self-test:"),
+                      3720, 3255, 735, 10, false));
+    d.elements.push_back(
+        nameBox(QStringLiteral("txtMaintName"), 3720, 2, 25, QStringLiteral("Label3")));
+    d.elements.push_back(
+        limitNote(QStringLiteral("Label6"), QStringLiteral("(Max 25 characters)"), 4200, 8));
+    d.elements.push_back(ElementDesign{
+        .name = QStringLiteral("cmdNext"),
+        .kind = ElementKind::CommandButton,
+        .caption = QStringLiteral("Next"),
+        .left = 5280,
+        .top = 5040,
+        .width = 1452,
+        .height = 612,
+        .font = arial(9.75, true),
+        .tabIndex = 6,
+        .isDefault = true,
+        .toolTip = QStringLiteral("Next Form"),
+    });
+    return d;
+}
+
+// The boxes in the order Next checks them, each with the field it fills.
+struct NameBox {
+    const char* element;
+    QString TemplateRecord::*field;
+};
+constexpr NameBox nameBoxes[] = {
+    {"txtSystemName", &TemplateRecord::SystemName},
+    {"txtInterfaceName", &TemplateRecord::InterfaceName},
+    {"txtMaintName", &TemplateRecord::MaintName},
+};
+
+} // namespace
+
+const FormDesign& frmQA1::designTable() {
+    static const FormDesign design = makeDesign();
+    return design;
+}
+
+frmQA1::frmQA1(Forms& forms)
+    : Form(forms, designTable()) {
+    connect(element<QPushButton>(QStringLiteral("cmdNext")), &QPushButton::clicked, this,
+            &frmQA1::cmdNext_Click);
+    connect(element<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
+            &frmQA1::cmdHelp_Click);
+}
+
+void frmQA1::cmdNext_Click() {
+    // Every check runs before anything is stored, so a refused Next leaves the record whole.
+    for (const NameBox& entry : nameBoxes) {
+        TextBox* box = element<TextBox>(QLatin1String(entry.element));
+        if (box->text().isEmpty()) {
+            forms().MsgBox(QStringLiteral("You must fill the text box(s) !"),
+                           MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (const NameBox& entry : nameBoxes)
+        Module1::Template.*entry.field = element<TextBox>(QLatin1String(entry.element))->text();
+    forms().Hide(WindowName::frmQA1);
+    forms().Show(WindowName::frmQA2);
+}
+
+void frmQA1::cmdHelp_Click() {
+    forms().Show(WindowName::frmHelp1);
+}
+
+std::unique_ptr<Form> createSystemPage(Forms& forms) {
+    return std::make_unique<frmQA1>(forms);
+}
