@@ -2,10 +2,11 @@
 # missing first, so they work on a fresh machine.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_WERROR=ON
 
-.PHONY: all setup build run test test-sanitize package format clean
+.PHONY: all setup build run test test-sanitize package bench-setup bench-build bench bench-smoke format clean
 
 all: build
 
@@ -30,6 +31,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0 \
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
+	$(MAKE) --no-print-directory bench-smoke
 
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSALINE_WERROR=ON -DTESSALINE_SANITIZE=ON
@@ -42,8 +44,26 @@ test-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The benchmarks live in a build folder of their own with the bench targets switched on;
+# `make test` never builds them. `make bench` prints the table and writes bench/results.md;
+# `make bench-smoke` runs every benchmark once without checking budgets (for CI).
+bench-setup:
+	@bash scripts/setup.sh --bench
+
+$(BENCH_BUILD)/CMakeCache.txt: | bench-setup
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DTESSALINE_BUILD_BENCH=ON -DTESSALINE_BUILD_TESTS=OFF
+
+bench-build: bench-setup $(BENCH_BUILD)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
+	python3 scripts/bench.py --bin $(BENCH_BUILD)/bench
+
+bench-smoke: bench-build
+	cd $(BENCH_BUILD) && ctest -L bench-smoke --output-on-failure
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file binutils man-db groff-base
 )
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(libbenchmark-dev graphviz)
+    packages+=(libbenchmark-dev graphviz python3)
 fi
 
 missing=()

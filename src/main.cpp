@@ -4,8 +4,5 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Startup::configureApplication(app);
-    Forms forms(Startup::windowFactory());
-    Startup::start(forms);
-    return app.exec();
+    return Startup::run(app);
 }

@@ -310,8 +310,7 @@ private slots:
         Forms& forms = program.forms();
         Form* page = forms.Show(WindowName::frmQA1);
         auto* systemName = page->element<QWidget>(QStringLiteral("txtSystemName"));
-        if (!systemName)
-            QSKIP("frmQA1 has no txtSystemName box yet; this runs once the real page is built");
+        QVERIFY(systemName);
         // The focus starts elsewhere on the page, so the move to the first box shows.
         QWidget* other = systemName->nextInFocusChain();
         while (other != systemName && !(other->focusPolicy() & Qt::TabFocus && other->isEnabled()))

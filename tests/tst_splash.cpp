@@ -74,8 +74,9 @@ private slots:
             QCOMPARE(forms.loadedWindows(), QList<WindowName>{WindowName::frmQA1});
             QVERIFY(forms.isVisible(WindowName::frmQA1));
             // The key that left the splash is not typed into the first page.
-            if (auto* box = program.find<TextBox>(WindowName::frmQA1, "txtSystemName"))
-                QCOMPARE(box->text(), QString());
+            auto* box = program.find<TextBox>(WindowName::frmQA1, "txtSystemName");
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString());
         } else {
             QVERIFY(splash);
             QCOMPARE(forms.loadedWindows(), QList<WindowName>{WindowName::frmSplash2});

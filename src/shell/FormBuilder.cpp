@@ -18,7 +18,10 @@ QFont designFont(const FontSpec& spec) {
         font.setFamilies(
             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     else
-        font.setFamilies({QStringLiteral("Sans Serif")});
+        // MS Sans Serif has no free twin; the desktop's default sans runs wider and would break
+        // short captions such as "(Data Flow Information)", so the Arial stand-in serves here too.
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);

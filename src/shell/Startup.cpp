@@ -4,8 +4,61 @@
 #include "shell/Windows.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+// Watches the splash screen for its first paint and then hands the running program to a
+// hook. The hook is queued, so it runs after the paint has been delivered and flushed.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(Forms& forms, Startup::FirstPaintHook hook)
+        : m_forms(forms)
+        , m_hook(std::move(hook)) {
+        // The filter goes on before the window is first shown, whatever the platform's
+        // order of show and expose.
+        connect(&forms, &Forms::windowLoaded, this, [this](WindowName window) {
+            if (window == WindowName::frmSplash2 && !m_watched && !m_fired) {
+                m_watched = m_forms.window(WindowName::frmSplash2);
+                m_watched->installEventFilter(this);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == m_watched && !m_fired) {
+            m_fired = true;
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { m_hook(m_forms); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    Forms& m_forms;
+    Startup::FirstPaintHook m_hook;
+    QPointer<QObject> m_watched;
+    bool m_fired = false;
+};
+
+} // namespace
 
 namespace Startup {
+
+int run(QApplication& app, const FirstPaintHook& afterFirstPaint) {
+    configureApplication(app);
+    Forms forms(windowFactory());
+    std::unique_ptr<FirstPaintWatcher> watcher;
+    if (afterFirstPaint)
+        watcher = std::make_unique<FirstPaintWatcher>(forms, afterFirstPaint);
+    start(forms);
+    return app.exec();
+}
 
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("Tessaline"));

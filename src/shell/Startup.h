@@ -2,9 +2,20 @@
 
 #include "shell/WindowLayer.h"
 
+#include <functional>
+
 class QApplication;
 
 namespace Startup {
+
+// Runs once the splash screen has been painted for the first time, from the event loop.
+using FirstPaintHook = std::function<void(Forms&)>;
+
+// The whole program after the application object exists: settings, the window layer, the
+// splash screen and the event loop, until the last window has gone. The program itself passes
+// no hook; the start-up benchmarks pass one that stops or drives the program from the moment
+// the first window is on the screen, so that they measure exactly this path.
+int run(QApplication& app, const FirstPaintHook& afterFirstPaint = {});
 
 // Application-wide settings that every start of the program shares.
 void configureApplication(QApplication& app);

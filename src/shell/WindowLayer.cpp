@@ -112,6 +112,16 @@ int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     return MsgBoxResult::Ok;
 }
 
+Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,
+                                   const std::function<void(QPainter&)>& paint) {
+    emit pagePrinting(window);
+    // The job carries the window's caption, the name the user knows it by.
+    const Form* form = this->window(window);
+    const QString title = form && !form->design().caption.isEmpty() ? form->design().caption
+                                                                    : windowObjectName(window);
+    return Printing::printOnePage(title, size, paint);
+}
+
 void Forms::scheduleEndCheck() {
     if (m_endCheckPending)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Design.h"
+#include "shell/Printing.h"
 
 #include <QList>
 #include <QObject>
@@ -64,10 +65,17 @@ public:
     int MsgBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
+    // Prints one page of a window's client area on the default printer, without a dialog.
+    // `paint` draws the page in the coordinates of `size`.
+    Printing::Outcome PrintPage(WindowName window, const QSizeF& size,
+                                const std::function<void(QPainter&)>& paint);
+
 signals:
     void windowLoaded(WindowName window);
     void windowUnloaded(WindowName window);
     void messageBoxShown(const MessageBoxRequest& request);
+    // Emitted as a window's page goes to the printer, before the print system is asked.
+    void pagePrinting(WindowName window);
     // Emitted once, after the handler that unloaded the last window has returned.
     void programEnded();
 

@@ -1,0 +1,367 @@
+#include "support/BenchSupport.h"
+
+#include "shell/Form.h"
+#include "shell/Startup.h"
+#include "shell/TemplateRecord.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+#include <unistd.h>
+
+namespace Bench {
+
+namespace {
+
+// How long a window may take to paint before the run is called broken.
+constexpr int paintGiveUpMs = 10000;
+
+// Arms itself on a window before it can paint, then waits for that paint. A window that is
+// not loaded yet gets the watch the moment the window layer has made it, before it is shown.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { watch(widget); }
+
+    PaintWatch(Forms& forms, WindowName window) {
+        if (Form* form = forms.window(window)) {
+            watch(form);
+            return;
+        }
+        connect(&forms, &Forms::windowLoaded, this, [this, &forms, window](WindowName loaded) {
+            if (loaded == window && !m_watched)
+                watch(forms.window(window));
+        });
+    }
+
+    void wait() {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_painted) {
+            if (timer.elapsed() > paintGiveUpMs)
+                throw std::runtime_error("a window was shown but never painted");
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_watched && event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    void watch(QWidget* widget) {
+        m_watched = widget;
+        widget->installEventFilter(this);
+    }
+
+    QPointer<QWidget> m_watched;
+    bool m_painted = false;
+};
+
+void pickCount(QComboBox* combo, int count) {
+    // Picked by keyboard, as a user would, so the page sees every signal that a real pick
+    // raises. End and Home pick the last and the first item in one step.
+    if (count == combo->count()) {
+        QTest::keyClick(combo, Qt::Key_End);
+        return;
+    }
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int k = 1; k < count; ++k)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+// Counts the message boxes shown while it lives; a box during a walk means a page refused the
+// walk's input.
+class BoxCount : public QObject {
+public:
+    explicit BoxCount(Forms& forms) {
+        connect(&forms, &Forms::messageBoxShown, this, [this] { ++m_count; });
+    }
+    void expectNone(WindowName window) const {
+        if (m_count != 0)
+            throw std::runtime_error(
+                (windowObjectName(window) + QStringLiteral(" refused the walk's input"))
+                    .toStdString());
+    }
+
+private:
+    int m_count = 0;
+};
+
+struct EntityPageNames {
+    WindowName window;
+    QString combo;
+    QString entityStem;
+    QString flowStem;
+    QString forward;
+    WindowName next;
+    QString (*entity)(int);
+    QString (*flow)(int);
+};
+
+void fillEntityPage(Forms& forms, const EntityPageNames& page, int count) {
+    pickCount(need<QComboBox>(forms, page.window, page.combo), count);
+    for (int k = 1; k <= count; ++k) {
+        need<QLineEdit>(forms, page.window, page.entityStem + QString::number(k))
+            ->setText(page.entity(k));
+        need<QLineEdit>(forms, page.window, page.flowStem + QString::number(k))
+            ->setText(page.flow(k));
+    }
+    press(forms, page.window, page.forward, page.next);
+}
+
+} // namespace
+
+WindowNotBuilt::WindowNotBuilt(const QString& what)
+    : std::runtime_error(what.toStdString()) {}
+
+QString skippedMessage(const WindowNotBuilt& reason) {
+    return QStringLiteral("skipped: window not built (%1)")
+        .arg(QString::fromStdString(reason.what()));
+}
+
+void answerMessageBoxes(Forms& forms) {
+    forms.setMessageBoxAnswerer([](const MessageBoxRequest& request) {
+        return (request.flags & 0x7) == MsgBoxFlags::YesNo ? MsgBoxResult::Yes : MsgBoxResult::Ok;
+    });
+}
+
+Program::Program()
+    : m_forms(std::make_unique<Forms>(Startup::windowFactory())) {
+    answerMessageBoxes(*m_forms);
+}
+
+Program::~Program() {
+    m_forms.reset();
+    settle();
+}
+
+QWidget* need(Forms& forms, WindowName window, const QString& element) {
+    Form* form = forms.window(window);
+    if (!form)
+        throw std::runtime_error(
+            (windowObjectName(window) + QStringLiteral(" is not loaded")).toStdString());
+    QWidget* widget = form->element(element);
+    if (!widget)
+        throw WindowNotBuilt(windowObjectName(window) + QStringLiteral(" has no ") + element);
+    return widget;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void waitForPaint(QWidget* widget) {
+    PaintWatch painted(widget);
+    widget->update();
+    painted.wait();
+}
+
+void press(Forms& forms, WindowName window, const QString& button, WindowName next) {
+    QPushButton* pressed = need<QPushButton>(forms, window, button);
+    const BoxCount boxes(forms);
+    PaintWatch painted(forms, next);
+    pressed->click();
+    boxes.expectNone(window);
+    painted.wait();
+}
+
+Form* showAndPaint(Forms& forms, WindowName window) {
+    PaintWatch painted(forms, window);
+    Form* form = forms.Show(window);
+    painted.wait();
+    return form;
+}
+
+QString systemName() {
+    return QStringLiteral("Order Processing");
+}
+QString interfaceName() {
+    return QStringLiteral("Operator Console");
+}
+QString maintName() {
+    return QStringLiteral("Self-test Monitor");
+}
+QString inputEntity(int k) {
+    return QStringLiteral("Supplier %1").arg(k);
+}
+QString inputDataFlow(int k) {
+    return QStringLiteral("Delivery Note %1").arg(k);
+}
+QString outputEntity(int k) {
+    return QStringLiteral("Customer %1").arg(k);
+}
+QString outputDataFlow(int k) {
+    return QStringLiteral("Invoice %1").arg(k);
+}
+
+void fillTemplate(int inputs, int outputs) {
+    TemplateRecord& t = Module1::Template;
+    t = TemplateRecord{};
+    t.SystemName = systemName();
+    t.InterfaceName = interfaceName();
+    t.MaintName = maintName();
+    t.InputCount = QString::number(inputs);
+    t.OutputCount = QString::number(outputs);
+    const std::array inEntities{&t.InputEntity1, &t.InputEntity2, &t.InputEntity3,
+                                &t.InputEntity4, &t.InputEntity5, &t.InputEntity6};
+    const std::array inFlows{&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3,
+                             &t.InputDataFlow4, &t.InputDataFlow5, &t.InputDataFlow6};
+    const std::array outEntities{&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
+                                 &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6};
+    const std::array outFlows{&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3,
+                              &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6};
+    for (int k = 1; k <= inputs; ++k) {
+        *inEntities[k - 1] = inputEntity(k);
+        *inFlows[k - 1] = inputDataFlow(k);
+    }
+    for (int k = 1; k <= outputs; ++k) {
+        *outEntities[k - 1] = outputEntity(k);
+        *outFlows[k - 1] = outputDataFlow(k);
+    }
+}
+
+void walkFromSplash(Forms& forms, int inputs, int outputs) {
+    Form* splash = forms.window(WindowName::frmSplash2);
+    if (!splash)
+        throw std::runtime_error("the walk starts on the splash screen, which is not loaded");
+    {
+        PaintWatch painted(forms, WindowName::frmQA1);
+        QTest::keyClick(splash, 'x');
+        painted.wait();
+    }
+
+    need<QLineEdit>(forms, WindowName::frmQA1, QStringLiteral("txtSystemName"))
+        ->setText(systemName());
+    need<QLineEdit>(forms, WindowName::frmQA1, QStringLiteral("txtInterfaceName"))
+        ->setText(interfaceName());
+    need<QLineEdit>(forms, WindowName::frmQA1, QStringLiteral("txtMaintName"))
+        ->setText(maintName());
+    press(forms, WindowName::frmQA1, QStringLiteral("cmdNext"), WindowName::frmQA2);
+
+    fillEntityPage(forms,
+                   EntityPageNames{WindowName::frmQA2, QStringLiteral("Combo1"),
+                                   QStringLiteral("txtInputEntity"),
+                                   QStringLiteral("txtInputDataFlow"), QStringLiteral("cmdNext"),
+                                   WindowName::frmQA3, &inputEntity, &inputDataFlow},
+                   inputs);
+    fillEntityPage(forms,
+                   EntityPageNames{WindowName::frmQA3, QStringLiteral("Combo2"),
+                                   QStringLiteral("txtOutputEntity"),
+                                   QStringLiteral("txtOutputDataFlow"), QStringLiteral("cmdSubmit"),
+                                   WindowName::frmDiagram, &outputEntity, &outputDataFlow},
+                   outputs);
+}
+
+void requireDiagramBuilt(Forms& forms) {
+    for (const char* element :
+         {"lblSystemName", "lblInput1", "lblOutput1", "cmdBack", "cmdPrint", "cmdExit"})
+        need(forms, WindowName::frmDiagram, QString::fromLatin1(element));
+}
+
+QSize windowSize(Forms& forms, WindowName window) {
+    const bool wasLoaded = forms.isLoaded(window);
+    Form* form = forms.Show(window);
+    const QSize size = form->size();
+    if (!wasLoaded) {
+        forms.Unload(window);
+        settle();
+    }
+    return size;
+}
+
+void showAndPaintEmptyWindow(const QSize& size) {
+    QWidget window;
+    window.setFixedSize(size);
+    PaintWatch painted(&window);
+    window.show();
+    painted.wait();
+}
+
+void printDiagramToPdf(Form& diagram, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    // FIXME: print through the diagram window's own print path once it offers one that takes a
+    // printer. Until then this draws what its Print command sends: the client area with the
+    // three buttons hidden, scaled to fit the page.
+    const std::array buttons{diagram.element(QStringLiteral("cmdPrint")),
+                             diagram.element(QStringLiteral("cmdExit")),
+                             diagram.element(QStringLiteral("cmdBack"))};
+    for (QWidget* button : buttons)
+        if (button)
+            button->setVisible(false);
+    // Rendered straight onto a printer, a widget is first drawn into a pixmap at the printer's
+    // resolution, which is slow and gives a large raster file; recorded into a picture, it stays
+    // lines and text.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        diagram.render(&recorder);
+    }
+    QPainter painter(&printer);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale =
+        std::min(qreal(page.width()) / diagram.width(), qreal(page.height()) / diagram.height());
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    for (QWidget* button : buttons)
+        if (button)
+            button->setVisible(true);
+}
+
+QString contextDiagramDot(int inputs, int outputs) {
+    QString dot;
+    dot += QStringLiteral("digraph context {\n"
+                          "  rankdir=LR;\n"
+                          "  node [shape=box, fontname=\"Arial\", fontsize=14];\n"
+                          "  edge [fontname=\"Arial\", fontsize=7];\n");
+    dot += QStringLiteral("  system [label=\"%1\", style=\"rounded,filled\", fontsize=14];\n")
+               .arg(systemName());
+    dot += QStringLiteral("  ui [label=\"%1\", fontsize=18];\n").arg(interfaceName());
+    dot += QStringLiteral("  maint [label=\"%1\"];\n").arg(maintName());
+    dot += QStringLiteral("  ui -> system [label=\"Request\"];\n"
+                          "  system -> ui [label=\"Queries\"];\n"
+                          "  system -> maint [label=\"Diagnostic Data\"];\n");
+    for (int k = 1; k <= inputs; ++k)
+        dot += QStringLiteral("  in%1 [label=\"%2\"];\n  in%1 -> system [label=\"%3\"];\n")
+                   .arg(k)
+                   .arg(inputEntity(k), inputDataFlow(k));
+    for (int k = 1; k <= outputs; ++k)
+        dot += QStringLiteral("  out%1 [label=\"%2\"];\n  system -> out%1 [label=\"%3\"];\n")
+                   .arg(k)
+                   .arg(outputEntity(k), outputDataFlow(k));
+    dot += QStringLiteral("}\n");
+    return dot;
+}
+
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return -1;
+    return fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace Bench

@@ -1,0 +1,232 @@
+#include "diagram/DiagramCanvas.h"
+
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+DiagramCanvasModel::DiagramCanvasModel(QObject* parent)
+    : QObject(parent) {
+    const std::vector<CanvasElementDesign>& table = DiagramCanvasData::elements();
+    m_elements.reserve(table.size());
+    for (const CanvasElementDesign& e : table) {
+        m_index.insert(e.name, static_cast<int>(m_elements.size()));
+        m_elements.push_back(Element{&e, e.caption, e.visible});
+    }
+}
+
+int DiagramCanvasModel::indexOf(const QString& name) const {
+    const int index = m_index.value(name, -1);
+    Q_ASSERT_X(index >= 0, "DiagramCanvasModel", qPrintable(name));
+    return index;
+}
+
+const CanvasElementDesign* DiagramCanvasModel::design(const QString& name) const {
+    const int index = m_index.value(name, -1);
+    return index < 0 ? nullptr : m_elements[index].design;
+}
+
+QString DiagramCanvasModel::caption(const QString& name) const {
+    const int index = indexOf(name);
+    return index < 0 ? QString() : m_elements[index].caption;
+}
+
+bool DiagramCanvasModel::isVisible(const QString& name) const {
+    const int index = indexOf(name);
+    return index >= 0 && m_elements[index].visible;
+}
+
+void DiagramCanvasModel::setCaption(const QString& name, const QString& caption) {
+    const int index = indexOf(name);
+    if (index < 0 || m_elements[index].caption == caption)
+        return;
+    m_elements[index].caption = caption;
+    emit changed();
+}
+
+void DiagramCanvasModel::setVisible(const QString& name, bool visible) {
+    const int index = indexOf(name);
+    if (index < 0 || m_elements[index].visible == visible)
+        return;
+    m_elements[index].visible = visible;
+    emit changed();
+}
+
+namespace {
+
+constexpr int twipsPerPoint = 20;
+
+QRectF rectOf(const CanvasElementDesign& e) {
+    return QRectF(e.left, e.top, e.width, e.height);
+}
+
+// The size of one device pixel in twips, under the painter's current transform.
+qreal pixelInTwips(const QPainter& painter) {
+    const qreal scale = std::abs(painter.deviceTransform().m11());
+    return scale > 0 ? 1.0 / scale : 1.0;
+}
+
+QPen hairline(SystemColor color) {
+    // Width 0 is a cosmetic pen: one device pixel wide at any scale, a hairline on paper.
+    QPen pen(systemColor(color), 0);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// A one-pixel border on the rectangle's outermost device pixels: the hairline runs half a pixel
+// inside the edges, so on the screen it lands on the pixels that the fill covers, and on paper
+// it stays visible however fine the printer's resolution.
+void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
+    const qreal half = pixelInTwips(painter) / 2;
+    painter.setPen(hairline(color));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(half, half, -half, -half));
+}
+
+// The caption rule: from the top edge, left or centred, broken between words; a word wider
+// than the label runs from the left edge and is cut at the right one; a line that does not fit
+// wholly above the bottom edge is not drawn, nor is any below it.
+void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
+    const QString text = DiagramCanvas::layoutText(caption);
+    if (text.isEmpty() || !e.font)
+        return;
+    QTextLayout layout(text, DiagramCanvas::captionFont(*e.font));
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+
+    struct Placed {
+        QTextLine line;
+        QPointF position;
+    };
+    std::vector<Placed> shown;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(e.width);
+        if (y + line.height() > e.height)
+            break;
+        qreal x = 0;
+        if (e.align == TextAlign::Center)
+            x = std::max<qreal>(0, (e.width - line.naturalTextWidth()) / 2);
+        else if (e.align == TextAlign::Right)
+            x = std::max<qreal>(0, e.width - line.naturalTextWidth());
+        line.setPosition(QPointF(0, y));
+        shown.push_back(Placed{line, QPointF(x, 0)});
+        y += line.height();
+    }
+    layout.endLayout();
+
+    painter.save();
+    const qreal inset = e.border ? pixelInTwips(painter) : 0;
+    painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
+    painter.setPen(systemColor(e.foreColor));
+    for (const Placed& p : shown)
+        p.line.draw(&painter, QPointF(e.left, e.top) + p.position);
+    painter.restore();
+}
+
+void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
+    painter.fillRect(rectOf(e), systemColor(e.backColor));
+    if (e.border)
+        drawBorder(painter, rectOf(e), e.foreColor);
+    drawCaption(painter, e, caption);
+}
+
+void drawShape(QPainter& painter, const CanvasElementDesign& e) {
+    const QRectF rect = rectOf(e);
+    const qreal radius = std::min(rect.width(), rect.height()) / 8;
+    painter.save();
+    // The corners are the only curves of the drawing; smoothing them keeps them round.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(systemColor(e.backColor));
+    painter.drawRoundedRect(rect, radius, radius);
+    if (e.border) {
+        const qreal px = pixelInTwips(painter);
+        painter.setPen(hairline(e.foreColor));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(rect.adjusted(px / 2, px / 2, -px / 2, -px / 2), radius, radius);
+    }
+    painter.restore();
+}
+
+void drawLine(QPainter& painter, const CanvasElementDesign& e) {
+    painter.setPen(hairline(e.foreColor));
+    painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2));
+}
+
+} // namespace
+
+DiagramCanvas::DiagramCanvas(QWidget* parent)
+    : QWidget(parent)
+    , m_model(this) {
+    setObjectName(QStringLiteral("DiagramCanvas"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_model, &DiagramCanvasModel::changed, this, qOverload<>(&QWidget::update));
+}
+
+QSizeF DiagramCanvas::twipsSize() {
+    return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
+}
+
+QFont DiagramCanvas::captionFont(const FontSpec& spec) {
+    QFont font = designFont(spec);
+    // The layout is made in twips, the drawing's own unit, so a caption breaks at the same
+    // place on every screen and on paper.
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * twipsPerPoint)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString DiagramCanvas::layoutText(const QString& caption) {
+    QString text = caption;
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        const bool joiner = c.unicode() == 0x200C || c.unicode() == 0x200D;
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph || (category == QChar::Other_Format && !joiner))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+void DiagramCanvas::paintInTwips(QPainter& painter) const {
+    painter.save();
+    const QRectF client(QPointF(0, 0), twipsSize());
+    painter.setClipRect(client, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(client, systemColor(SystemColor::ButtonFace));
+    for (int i = 0; i < m_model.count(); ++i) {
+        if (!m_model.isVisible(i))
+            continue;
+        const CanvasElementDesign& e = m_model.design(i);
+        switch (e.kind) {
+        case CanvasKind::Line:
+            drawLine(painter, e);
+            break;
+        case CanvasKind::Label:
+            drawLabel(painter, e, m_model.caption(i));
+            break;
+        case CanvasKind::Shape:
+            drawShape(painter, e);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void DiagramCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal scale = Twips::designDpi() / Twips::perInch;
+    painter.scale(scale, scale);
+    paintInTwips(painter);
+}

@@ -1,0 +1,101 @@
+#include "shell/Printing.h"
+
+#include <QLibrary>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Qt's CUPS print engine hands the finished document to CUPS inside QPainter::end() and drops
+// the answer: a refused job leaves the printer state Idle and end() returning true. The answer
+// is still there as libcups' last error of this thread, which is where the refusal is read.
+// libcups is already loaded by Qt's print plugin; resolving it here needs no build-time link.
+struct CupsStatus {
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+
+    LastError lastError = nullptr;
+    LastErrorString lastErrorString = nullptr;
+
+    CupsStatus() {
+        QLibrary cups(QStringLiteral("cups"), 2);
+        lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
+        lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
+    }
+
+    // IPP status codes from 0x0400 on are errors; below are successes and informational codes.
+    static constexpr int firstError = 0x0400;
+
+    bool refused() const { return lastError && lastError() >= firstError; }
+    QString reason() const {
+        const char* text = lastErrorString ? lastErrorString() : nullptr;
+        return text && *text ? QString::fromLocal8Bit(text).trimmed()
+                             : QStringLiteral("no reason given");
+    }
+};
+
+qreal fitScale(const QPageLayout& layout, const QSizeF& source) {
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    return std::min(area.width() / source.width(), area.height() / source.height());
+}
+
+QString withoutFinalStop(QString text) {
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+namespace Printing {
+
+Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
+                     const std::function<void(QPainter&)>& paint) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return Outcome{Result::NoPrinter, {}, {}};
+
+    const QString name = info.printerName();
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setCopyCount(1);
+    printer.setFullPage(false);
+
+    QPageLayout portrait = printer.pageLayout();
+    portrait.setOrientation(QPageLayout::Portrait);
+    QPageLayout landscape = portrait;
+    landscape.setOrientation(QPageLayout::Landscape);
+    printer.setPageOrientation(fitScale(landscape, sourceSize) > fitScale(portrait, sourceSize)
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+
+    const CupsStatus cups;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Outcome{Result::Failed, name,
+                       QStringLiteral("the printer \"%1\" could not be opened").arg(name)};
+
+    const QSizeF area = printer.pageRect(QPrinter::DevicePixel).size();
+    const qreal scale =
+        std::min(area.width() / sourceSize.width(), area.height() / sourceSize.height());
+    painter.translate((area.width() - sourceSize.width() * scale) / 2,
+                      (area.height() - sourceSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+    paint(painter);
+    const bool ended = painter.end();
+
+    if (!ended || printer.printerState() == QPrinter::Error)
+        return Outcome{Result::Failed, name,
+                       QStringLiteral("the printer \"%1\" reported an error").arg(name)};
+    if (cups.refused())
+        return Outcome{Result::Failed, name,
+                       QStringLiteral("the print system refused the job for \"%1\": %2")
+                           .arg(name, withoutFinalStop(cups.reason()))};
+    return Outcome{Result::Printed, name, {}};
+}
+
+} // namespace Printing

@@ -1,0 +1,230 @@
+#include "support/DiagramRecord.h"
+#include "support/TestSupport.h"
+
+#include "diagram/DiagramCanvas.h"
+#include "diagram/frmDiagram.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CanvasState {
+    QStringList captions;
+    QList<bool> visible;
+    bool operator==(const CanvasState&) const = default;
+};
+
+CanvasState stateOf(const DiagramCanvasModel& model) {
+    CanvasState s;
+    for (int i = 0; i < model.count(); ++i) {
+        s.captions << model.caption(i);
+        s.visible << model.isVisible(i);
+    }
+    return s;
+}
+
+QPushButton* button(Form* form, const char* name) {
+    return form->element<QPushButton>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// Back, Print and Exit of the diagram window, on the real window layer.
+class tst_DiagramCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // This suite must never reach a real printer: libcups is pointed at a scheduler that
+        // does not exist, with no user or system options that could name a default printer.
+        QVERIFY(m_noPrintSystem.isValid());
+        qputenv("CUPS_SERVER", QFile::encodeName(m_noPrintSystem.filePath("no-cups.sock")));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(m_noPrintSystem.path()));
+        qputenv("HOME", QFile::encodeName(m_noPrintSystem.path()));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
+
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+    }
+
+    void backUnloadsTheDiagramAndShowsTheOutputPage() {
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        forms.Show(WindowName::frmQA3);
+        forms.Hide(WindowName::frmQA3);
+        Form* qa3 = forms.window(WindowName::frmQA3);
+        Form* diagram = forms.Show(WindowName::frmDiagram);
+        button(diagram, "cmdBack")->click();
+        QVERIFY(!forms.isLoaded(WindowName::frmDiagram));
+        QVERIFY(forms.isVisible(WindowName::frmQA3));
+        // The page that was hidden comes back, not a new one.
+        QCOMPARE(forms.window(WindowName::frmQA3), qa3);
+        ProgramUnderTest::settle();
+        QVERIFY(!program.ended());
+        forms.UnloadAll();
+    }
+
+    void enterOnTheFirstFocusPressesBack() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        ProgramUnderTest program;
+        Form* diagram = program.forms().Show(WindowName::frmDiagram);
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
+        QVERIFY(program.forms().isVisible(WindowName::frmQA3));
+        program.forms().UnloadAll();
+    }
+
+    void submitAfterBackDrawsOnlyTheNewSlots() {
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        button(forms.Show(WindowName::frmDiagram), "cmdBack")->click();
+        ProgramUnderTest::settle();
+        // The output page writes a smaller count and new names, then shows the diagram.
+        Module1::Template.OutputCount = QStringLiteral("1");
+        Module1::Template.OutputEntity1 = QStringLiteral("Only Output");
+        forms.Hide(WindowName::frmQA3);
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        const DiagramCanvasModel& model = diagram->canvas().model();
+        for (int k = 1; k <= 6; ++k) {
+            const QString box = QStringLiteral("lblOutput%1").arg(k);
+            QCOMPARE(model.isVisible(box), k == 3);
+            QCOMPARE(model.isVisible(QStringLiteral("LineOut%1a").arg(k)), k == 3);
+            QVERIFY(model.isVisible(QStringLiteral("lblInput%1").arg(k)));
+        }
+        QCOMPARE(model.caption(QStringLiteral("lblOutput3")), QStringLiteral("Only Output"));
+        forms.UnloadAll();
+    }
+
+    void exitAnsweredNoKeepsEveryWindow() {
+        fillTemplate(QStringLiteral("3"), QStringLiteral("2"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        for (WindowName page : {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3}) {
+            forms.Show(page);
+            forms.Hide(page);
+        }
+        const QList<Form*> pages = {forms.window(WindowName::frmQA1),
+                                    forms.window(WindowName::frmQA2),
+                                    forms.window(WindowName::frmQA3)};
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        const CanvasState before = stateOf(diagram->canvas().model());
+
+        program.answerNext(MsgBoxResult::No);
+        button(diagram, "cmdExit")->click();
+        ProgramUnderTest::settle();
+
+        QCOMPARE(program.messageBoxes().size(), 1);
+        const MessageBoxRequest box = program.messageBoxes().first();
+        QCOMPARE(box.prompt, QStringLiteral("Do you want to exit?"));
+        QCOMPARE(box.flags, 36);
+        QCOMPARE(box.title, QStringLiteral("Mirovane"));
+        QVERIFY(forms.isVisible(WindowName::frmDiagram));
+        QCOMPARE(stateOf(diagram->canvas().model()), before);
+        // The pages are the same windows, still hidden with what the user typed.
+        QCOMPARE((QList<Form*>{forms.window(WindowName::frmQA1), forms.window(WindowName::frmQA2),
+                               forms.window(WindowName::frmQA3)}),
+                 pages);
+        QVERIFY(!forms.isVisible(WindowName::frmQA3));
+        QVERIFY(!program.ended());
+        // Back then shows the output page as it was left.
+        button(diagram, "cmdBack")->click();
+        QCOMPARE(forms.window(WindowName::frmQA3), pages.last());
+        forms.UnloadAll();
+    }
+
+    void exitAnsweredYes_data() {
+        QTest::addColumn<bool>("helpOpen");
+        QTest::newRow("no help window") << false;
+        QTest::newRow("help window open") << true;
+    }
+    void exitAnsweredYes() {
+        QFETCH(bool, helpOpen);
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        for (WindowName page : {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3}) {
+            forms.Show(page);
+            forms.Hide(page);
+        }
+        if (helpOpen)
+            forms.Show(WindowName::frmHelp3);
+        QList<WindowName> unloaded;
+        connect(&forms, &Forms::windowUnloaded, this, [&unloaded](WindowName w) { unloaded << w; });
+        program.answerNext(MsgBoxResult::Yes);
+        button(forms.Show(WindowName::frmDiagram), "cmdExit")->click();
+        ProgramUnderTest::settle();
+
+        QCOMPARE(unloaded, (QList<WindowName>{WindowName::frmDiagram, WindowName::frmQA1,
+                                              WindowName::frmQA2, WindowName::frmQA3}));
+        QCOMPARE(program.ended(), !helpOpen);
+        QCOMPARE(forms.isVisible(WindowName::frmHelp3), helpOpen);
+        forms.UnloadAll();
+    }
+
+    void titleBarCloseAsksAndYesEndsEverything() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        forms.Show(WindowName::frmHelp1);
+        Form* diagram = forms.Show(WindowName::frmDiagram);
+        program.answerNext(MsgBoxResult::No);
+        diagram->close();
+        ProgramUnderTest::settle();
+        QVERIFY(forms.isVisible(WindowName::frmDiagram));
+        program.answerNext(MsgBoxResult::Yes);
+        diagram->close();
+        ProgramUnderTest::settle();
+        QCOMPARE(program.messageBoxes().size(), 2);
+        QCOMPARE(program.messageBoxes().last().flags, 36);
+        QVERIFY(program.ended());
+    }
+
+    void printHidesTheButtonsAndBringsThemBack() {
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        const TemplateRecord record = Module1::Template;
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        const CanvasState canvas = stateOf(diagram->canvas().model());
+        const QImage drawing = diagram->canvas().grab().toImage();
+
+        QList<bool> visibleWhilePrinting;
+        connect(&forms, &Forms::pagePrinting, this, [&](WindowName w) {
+            QCOMPARE(w, WindowName::frmDiagram);
+            for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
+                visibleWhilePrinting << button(diagram, name)->isVisible();
+        });
+        button(diagram, "cmdPrint")->click();
+
+        QCOMPARE(visibleWhilePrinting, (QList<bool>{false, false, false}));
+        for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
+            QVERIFY(button(diagram, name)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        // With no print system reachable the user is told that nothing was printed.
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QCOMPARE(program.messageBoxes().first().prompt,
+                 QStringLiteral("No printer is set up, so the diagram was not printed."));
+        QCOMPARE(program.messageBoxes().first().flags, 64);
+        QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
+        QCOMPARE(Module1::Template, record);
+        QCOMPARE(stateOf(diagram->canvas().model()), canvas);
+        QCOMPARE(diagram->canvas().grab().toImage(), drawing);
+        forms.UnloadAll();
+    }
+
+private:
+    QTemporaryDir m_noPrintSystem;
+};
+
+QTEST_MAIN(tst_DiagramCommands)
+#include "tst_diagramcommands.moc"

@@ -1,0 +1,343 @@
+#include "support/DiagramRecord.h"
+#include "support/TestSupport.h"
+
+#include "diagram/DiagramCanvas.h"
+#include "diagram/frmDiagram.h"
+#include "shell/Twips.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+int px(int twips) {
+    return Twips::toPixels(twips);
+}
+
+QRgb rgb(SystemColor color) {
+    return systemColor(color).rgb();
+}
+
+// The pixel rectangle of a canvas element, from its design.
+QRect pixelRect(const CanvasElementDesign& e) {
+    return Twips::toPixels(e.left, e.top, e.width, e.height);
+}
+
+// Pixels of a rectangle that are neither of the two given colours: the ink of text.
+int inkIn(const QImage& image, const QRect& rect, QRgb background, QRgb border) {
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (c != background && c != border)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+// The columns between which ink lies in a rectangle, or an empty range.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& rect, QRgb background,
+                               QRgb border) {
+    int first = -1, last = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const QRgb c = image.pixel(x, y);
+            if (c != background && c != border) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The height of one caption line, in twips.
+qreal lineHeight(const FontSpec& font) {
+    return QFontMetricsF(DiagramCanvas::captionFont(font)).height();
+}
+
+// A diagram window populated from the record as it stands, shown and painted.
+class Shown {
+public:
+    Shown() {
+        form = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        QVERIFY(form);
+    }
+    ~Shown() { program.forms().UnloadAll(); }
+
+    QImage image() const { return form->canvas().grab().toImage(); }
+    const CanvasElementDesign& design(const char* name) const {
+        return *form->canvas().model().design(QString::fromLatin1(name));
+    }
+
+    ProgramUnderTest program;
+    frmDiagram* form = nullptr;
+};
+
+void emptyDataFlows() {
+    for (int k = 1; k <= 6; ++k) {
+        dataFlowField(true, k)->clear();
+        dataFlowField(false, k)->clear();
+    }
+}
+
+} // namespace
+
+// The drawing as it comes out on the screen: the overlaps that the stacking order decides, the
+// caption rule, and captions drawn as the plain text they are.
+class tst_DiagramPaint : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+    }
+
+    void leftSeparatorHasAGapAtEachShownInputDataFlow_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("1") << "1" << QList<int>{3};
+        QTest::newRow("3") << "3" << QList<int>{2, 3, 4};
+        QTest::newRow("6") << "6" << QList<int>{1, 2, 3, 4, 5, 6};
+    }
+    void leftSeparatorHasAGapAtEachShownInputDataFlow() {
+        QFETCH(QString, count);
+        QFETCH(QList<int>, shown);
+        fillTemplate(count, QStringLiteral("6"));
+        emptyDataFlows();
+        Shown diagram;
+        const QImage image = diagram.image();
+        const CanvasElementDesign& line2 = diagram.design("Line2");
+        for (int k = 1; k <= 6; ++k) {
+            const QByteArray name = "lblInputDataFlow" + QByteArray::number(k);
+            const CanvasElementDesign& label = diagram.design(name.constData());
+            const int x = px(line2.x1);
+            const int middle = px(label.top + label.height / 2);
+            const QRgb expected =
+                shown.contains(k) ? rgb(SystemColor::ButtonFace) : rgb(SystemColor::WindowText);
+            QVERIFY2(image.pixel(x, middle) == expected, name.constData());
+            // Just above the label the separator runs on.
+            QCOMPARE(image.pixel(x, px(label.top - 45)), rgb(SystemColor::WindowText));
+        }
+    }
+
+    void rightSeparatorRunsOverEveryOutputDataFlow() {
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        emptyDataFlows();
+        Shown diagram;
+        const QImage image = diagram.image();
+        const int x = px(diagram.design("Line3").x1);
+        for (int k = 1; k <= 6; ++k) {
+            const QByteArray name = "lblOutputDataFlow" + QByteArray::number(k);
+            const CanvasElementDesign& label = diagram.design(name.constData());
+            QVERIFY(diagram.form->canvas().model().isVisible(QString::fromLatin1(name)));
+            for (int y = px(label.top); y < px(label.top + label.height); ++y)
+                QVERIFY2(image.pixel(x, y) == rgb(SystemColor::WindowText), name.constData());
+        }
+    }
+
+    void jogsAreDrawnOverTheDataFlowLabels_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("jog");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("jogShown");
+        QTest::newRow("L1b over flow 2") << "5"
+                                         << "L1b"
+                                         << "lblInputDataFlow2" << true;
+        QTest::newRow("L1b hidden with three") << "3"
+                                               << "L1b"
+                                               << "lblInputDataFlow2" << false;
+        QTest::newRow("L4b over flow 4") << "2"
+                                         << "L4b"
+                                         << "lblInputDataFlow4" << true;
+        QTest::newRow("L5b over flow 5") << "4"
+                                         << "L5b"
+                                         << "lblInputDataFlow5" << true;
+        QTest::newRow("L6b over flow 5") << "6"
+                                         << "L6b"
+                                         << "lblInputDataFlow5" << true;
+        QTest::newRow("L6b over flow 6") << "6"
+                                         << "L6b"
+                                         << "lblInputDataFlow6" << true;
+    }
+    void jogsAreDrawnOverTheDataFlowLabels() {
+        QFETCH(QString, count);
+        QFETCH(QString, jog);
+        QFETCH(QString, label);
+        QFETCH(bool, jogShown);
+        fillTemplate(count, QStringLiteral("1"));
+        emptyDataFlows();
+        Shown diagram;
+        const DiagramCanvasModel& model = diagram.form->canvas().model();
+        QVERIFY(model.isVisible(label));
+        const CanvasElementDesign& j = *model.design(jog);
+        const CanvasElementDesign& l = *model.design(label);
+        const QImage image = diagram.image();
+        const QRgb expected =
+            jogShown ? rgb(SystemColor::WindowText) : rgb(SystemColor::ButtonFace);
+        for (int y = px(l.top); y < px(l.top + l.height); ++y)
+            QCOMPARE(image.pixel(px(j.x1), y), expected);
+    }
+
+    void systemNameIsDrawnOverTheShape() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        Module1::Template.SystemName = QStringLiteral("MMMM MMMM");
+        Shown diagram;
+        const QImage image = diagram.image();
+        const CanvasElementDesign& shape = diagram.design("shpSystemName");
+        const CanvasElementDesign& label = diagram.design("lblSystemName");
+        const QRgb fill = rgb(SystemColor::ActiveBorder);
+        QVERIFY(inkIn(image, pixelRect(label), fill, fill) > 50);
+        // The shape shows around the label: its fill inside, its border on its edge.
+        QCOMPARE(image.pixel(px(shape.left + 60), px(shape.top + shape.height / 2)), fill);
+        QCOMPARE(image.pixel(px(shape.left), px(shape.top + shape.height / 2)),
+                 rgb(SystemColor::WindowFrame));
+    }
+
+    void entityNameBreaksBetweenWordsAndDropsLinesThatDoNotFit() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        // Three words, each too wide to share a line: the third line falls below the box.
+        Module1::Template.InputEntity1 = QStringLiteral("Mmmmmm Mmmmmm Mmmmmm");
+        Shown diagram;
+        const CanvasElementDesign& box = diagram.design("lblInput3");
+        const qreal line = lineHeight(*box.font);
+        QVERIFY(2 * line <= box.height && 3 * line > box.height);
+        const QImage image = diagram.image();
+        const QRgb white = rgb(SystemColor::WindowBackground);
+        const QRgb text = rgb(SystemColor::WindowText);
+        const QRect inner = pixelRect(box).adjusted(1, 1, -1, -1);
+        auto band = [&](qreal from, qreal to) {
+            return QRect(inner.left(), px(box.top + int(from)), inner.width(),
+                         px(box.top + int(to)) - px(box.top + int(from)))
+                .intersected(inner);
+        };
+        QVERIFY(inkIn(image, band(0, line), white, white) > 0);
+        QVERIFY(inkIn(image, band(line, 2 * line), white, white) > 0);
+        // Below the second line the box is empty, and it kept its size.
+        QCOMPARE(inkIn(image, band(2 * line + 15, box.height), white, text), 0);
+        QCOMPARE(image.pixel(inner.left() - 1, inner.bottom()), text);
+        QCOMPARE(image.pixel(inner.right() + 1, inner.bottom()), text);
+    }
+
+    void wordWiderThanTheBoxIsCutAtItsRightEdge() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        Module1::Template.InputEntity1 = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+        Shown diagram;
+        const CanvasElementDesign& box = diagram.design("lblInput3");
+        const QImage image = diagram.image();
+        const QRgb white = rgb(SystemColor::WindowBackground);
+        const QRgb text = rgb(SystemColor::WindowText);
+        const QRect outer = pixelRect(box);
+        const int firstLineBottom = px(box.top + int(lineHeight(*box.font)));
+        const QRect firstLine(outer.left() + 1, outer.top() + 1, outer.width() - 2,
+                              firstLineBottom - outer.top() - 1);
+        const auto [first, last] = inkColumns(image, firstLine, white, text);
+        // The word starts at the left edge and runs to the right border, which stays whole.
+        QVERIFY2(first <= outer.left() + 3, qPrintable(QString::number(first)));
+        QVERIFY2(last >= outer.right() - 2, qPrintable(QString::number(last)));
+        for (int y = outer.top(); y <= outer.bottom(); ++y)
+            QCOMPARE(image.pixel(outer.right(), y), text);
+        // Nothing of it continues beyond the box or on a second line.
+        QCOMPARE(inkIn(image, QRect(outer.right() + 1, outer.top(), 4, firstLine.height()),
+                       rgb(SystemColor::ButtonFace), text),
+                 0);
+        QCOMPARE(inkIn(image,
+                       QRect(firstLine.left(), firstLineBottom + 1, firstLine.width(),
+                             outer.bottom() - firstLineBottom - 1),
+                       white, text),
+                 0);
+    }
+
+    void dataFlowShowsOnlyItsFirstLine() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        Module1::Template.InputDataFlow1 = QStringLiteral("many short words that never fit");
+        Shown diagram;
+        const CanvasElementDesign& label = diagram.design("lblInputDataFlow3");
+        const CanvasElementDesign& run = diagram.design("L3a");
+        const QImage image = diagram.image();
+        const QRgb face = rgb(SystemColor::ButtonFace);
+        const QRect rect = pixelRect(label);
+        QVERIFY(inkIn(image, rect, face, face) > 0);
+        // Between the label and its arrow there is nothing: the label never grows.
+        const QRect below(rect.left(), rect.bottom() + 1, rect.width(),
+                          px(run.y1) - rect.bottom() - 1);
+        QCOMPARE(inkIn(image, below, face, rgb(SystemColor::WindowText)), 0);
+    }
+
+    void captionsAreDrawnAsPlainText_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bold markup") << "<b>x</b>";
+        QTest::newRow("image markup") << "<img src=x>";
+        QTest::newRow("mnemonic") << "&Back";
+        QTest::newRow("entity") << "&amp;";
+    }
+    void captionsAreDrawnAsPlainText() {
+        QFETCH(QString, caption);
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        Module1::Template.InputEntity1 = caption;
+        Shown diagram;
+        const CanvasElementDesign& box = diagram.design("lblInput3");
+        const QImage image = diagram.image();
+        const QRgb white = rgb(SystemColor::WindowBackground);
+        const QRgb text = rgb(SystemColor::WindowText);
+        const QRect inner = pixelRect(box).adjusted(1, 1, -1, -1);
+        const auto [first, last] = inkColumns(image, inner, white, text);
+        // The ink is as wide as every character of the caption set in the box's font.
+        const QFontMetricsF metrics(DiagramCanvas::captionFont(*box.font));
+        const qreal literal = metrics.horizontalAdvance(caption) * Twips::designDpi() / 1440;
+        QVERIFY2(
+            std::abs((last - first + 1) - literal) <= 3,
+            qPrintable(QStringLiteral("ink %1 px, text %2 px").arg(last - first + 1).arg(literal)));
+        // Plain text has no second line to show, as a picture or a paragraph would need.
+        const int secondLine = px(box.top + int(metrics.height())) + 1;
+        QCOMPARE(inkIn(image,
+                       QRect(inner.left(), secondLine, inner.width(), inner.bottom() - secondLine),
+                       white, text),
+                 0);
+    }
+
+    void controlCharactersLayOutAsBlanks_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("line feed") << "Tank\nPump";
+        QTest::newRow("carriage return") << "Tank\rPump";
+        QTest::newRow("tab") << "Tank\tPump";
+        QTest::newRow("line separator") << QString::fromUtf16(u"Tank\u2028Pump");
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"Tank\u202EPump");
+    }
+    void controlCharactersLayOutAsBlanks() {
+        QFETCH(QString, caption);
+        fillTemplate(QStringLiteral("2"), QStringLiteral("1"));
+        Module1::Template.InputEntity1 = caption;
+        Module1::Template.InputEntity2 = QStringLiteral("Tank Pump");
+        Shown diagram;
+        const QImage image = diagram.image();
+        const QRect withControl = pixelRect(diagram.design("lblInput3"));
+        const QRect withBlank = pixelRect(diagram.design("lblInput4"));
+        QCOMPARE(withControl.size(), withBlank.size());
+        QCOMPARE(image.copy(withControl), image.copy(withBlank));
+    }
+
+    void linesStayOnePixelAtDoubleDensity() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        Shown diagram;
+        const DiagramCanvas& canvas = diagram.form->canvas();
+        QImage image(canvas.size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        const_cast<DiagramCanvas&>(canvas).render(&image);
+        const CanvasElementDesign& line2 = diagram.design("Line2");
+        const int x = 2 * px(line2.x1);
+        const int y = 2 * px(7800);
+        QCOMPARE(image.pixel(x, y), rgb(SystemColor::WindowText));
+        QCOMPARE(image.pixel(x - 1, y), rgb(SystemColor::ButtonFace));
+        QCOMPARE(image.pixel(x + 1, y), rgb(SystemColor::ButtonFace));
+    }
+};
+
+QTEST_MAIN(tst_DiagramPaint)
+#include "tst_diagrampaint.moc"
