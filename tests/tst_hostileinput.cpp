@@ -154,6 +154,8 @@ private slots:
                                        << false << -1 << QString() << false;
         QTest::newRow("mixed direction")
             << QStringLiteral("ab \u05d0\u05d1 12") << true << -1 << QString() << false;
+        QTest::newRow("wide CJK") << QStringLiteral("\u6f22\u5b57\u30c6\u30b9\u30c8") << false << -1
+                                  << QStringLiteral("\u6f22\u5b57\u30c6\u30b9\u30c8") << false;
         QTest::newRow("emoji typed at the limit")
             << QStringLiteral("\U0001F600\U0001F600") << false << 1 << QString() << false;
         QTest::newRow("emoji pasted at the limit")
