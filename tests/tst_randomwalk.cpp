@@ -102,8 +102,12 @@ QString visible(const QString& text) {
 
 QString describe(const Action& a) {
     const QString w = windowObjectName(a.window);
-    const QString answer =
-        a.answer == MsgBoxResult::No ? QStringLiteral("No") : QStringLiteral("Yes");
+    // Only a question has an answer: the diagram's Exit (by click or Enter) and a close.
+    const bool asks = a.kind == Kind::Close || a.element == QLatin1String("cmdExit") ||
+                      (a.kind == Kind::Enter && a.window == WindowName::frmDiagram);
+    const QString answer = !asks                          ? QStringLiteral("none asked")
+                           : a.answer == MsgBoxResult::No ? QStringLiteral("No")
+                                                          : QStringLiteral("Yes");
     switch (a.kind) {
     case Kind::SplashKey:
         return QStringLiteral("%1: key %2").arg(w, QTest::toString(characterKeys[a.value]));
@@ -758,6 +762,20 @@ QList<Action> shrink(QList<Action> failing, Outcome& outcome) {
                     start += chunk;
                 }
             }
+        }
+    }
+    // Then plainer texts: a single letter where any text will do.
+    for (qsizetype i = 0; i < failing.size() && budget > 0; ++i) {
+        if (failing[i].text.isEmpty() || failing[i].text == QLatin1String("a"))
+            continue;
+        QList<Action> candidate = failing;
+        candidate[i].text = QStringLiteral("a");
+        QList<Action> performed;
+        const Outcome attempt = replay(candidate, performed);
+        --budget;
+        if (attempt.failed) {
+            failing = performed;
+            outcome = attempt;
         }
     }
     return failing;
