@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
     fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
-    xvfb xdotool x11-utils x11-apps imagemagick
+    xvfb xdotool x11-utils x11-apps imagemagick python3
     desktop-file-utils appstream dpkg-dev file binutils man-db groff-base
 )
 if [ "${1:-}" = "--bench" ]; then

@@ -1,9 +1,13 @@
 #include "support/BenchSupport.h"
 
+#include "diagram/DiagramCanvas.h"
+#include "diagram/frmDiagram.h"
 #include "shell/Form.h"
+#include "shell/Printing.h"
 #include "shell/Startup.h"
 #include "shell/TemplateRecord.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPicture>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -53,21 +56,25 @@ public:
                 throw std::runtime_error("a window was shown but never painted");
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
-        if (m_watched)
-            m_watched->removeEventFilter(this);
+        qApp->removeEventFilter(this);
     }
 
 protected:
+    // A window whose client area is covered by an opaque child (the diagram's canvas) gets
+    // no paint of its own, so a paint of any widget inside it counts.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_watched && event->type() == QEvent::Paint)
-            m_painted = true;
+        if (event->type() == QEvent::Paint && m_watched && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_watched || m_watched->isAncestorOf(widget))
+                m_painted = true;
+        }
         return false;
     }
 
 private:
     void watch(QWidget* widget) {
         m_watched = widget;
-        widget->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
     QPointer<QWidget> m_watched;
@@ -272,9 +279,10 @@ void walkFromSplash(Forms& forms, int inputs, int outputs) {
 }
 
 void requireDiagramBuilt(Forms& forms) {
-    for (const char* element :
-         {"lblSystemName", "lblInput1", "lblOutput1", "cmdBack", "cmdPrint", "cmdExit"})
+    for (const char* element : {"cmdBack", "cmdPrint", "cmdExit"})
         need(forms, WindowName::frmDiagram, QString::fromLatin1(element));
+    if (!forms.window<frmDiagram>(WindowName::frmDiagram))
+        throw std::runtime_error("the diagram window is not built");
 }
 
 QSize windowSize(Forms& forms, WindowName window) {
@@ -300,33 +308,15 @@ void printDiagramToPdf(Form& diagram, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    // FIXME: print through the diagram window's own print path once it offers one that takes a
-    // printer. Until then this draws what its Print command sends: the client area with the
-    // three buttons hidden, scaled to fit the page.
-    const std::array buttons{diagram.element(QStringLiteral("cmdPrint")),
-                             diagram.element(QStringLiteral("cmdExit")),
-                             diagram.element(QStringLiteral("cmdBack"))};
-    for (QWidget* button : buttons)
-        if (button)
-            button->setVisible(false);
-    // Rendered straight onto a printer, a widget is first drawn into a pixmap at the printer's
-    // resolution, which is slow and gives a large raster file; recorded into a picture, it stays
-    // lines and text.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        diagram.render(&recorder);
-    }
-    QPainter painter(&printer);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal scale =
-        std::min(qreal(page.width()) / diagram.width(), qreal(page.height()) / diagram.height());
-    painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
-    painter.end();
-    for (QWidget* button : buttons)
-        if (button)
-            button->setVisible(true);
+    // The same page layout and the same painting as the Print command, onto a PDF file.
+    auto* window = qobject_cast<frmDiagram*>(&diagram);
+    if (!window)
+        throw std::runtime_error("the diagram window is not built");
+    const DiagramCanvas& canvas = window->canvas();
+    if (Printing::paintOnePage(printer, DiagramCanvas::twipsSize(), [&canvas](QPainter& painter) {
+            canvas.paintInTwips(painter);
+        }) != Printing::PagePaint::Painted)
+        throw std::runtime_error("the PDF file could not be written");
 }
 
 QString contextDiagramDot(int inputs, int outputs) {

@@ -182,11 +182,11 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
-QFont DiagramCanvas::captionFont(const FontSpec& spec) {
-    QFont font = designFont(spec);
+QFont DiagramCanvas::captionFont(const FontSpec& designed) {
+    QFont font = designFont(designed);
     // The layout is made in twips, the drawing's own unit, so a caption breaks at the same
     // place on every screen and on paper.
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * twipsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(designed.points * twipsPerPoint)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

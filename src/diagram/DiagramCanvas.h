@@ -65,7 +65,7 @@ public:
     void paintInTwips(QPainter& painter) const;
 
     // The font that a label's caption is laid out in, sized in twips.
-    static QFont captionFont(const FontSpec& spec);
+    static QFont captionFont(const FontSpec& designed);
 
     // The caption as it is laid out: control characters count as blanks, so they cannot break
     // a line, change direction or hide text.

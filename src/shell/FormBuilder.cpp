@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-QFont designFont(const FontSpec& spec) {
+QFont designFont(const FontSpec& designed) {
     QFont font;
-    if (spec.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    if (designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         font.setFamilies(
             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     else
@@ -23,8 +23,8 @@ QFont designFont(const FontSpec& spec) {
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                           QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSizeF(designed.points);
+    font.setBold(designed.bold);
     return font;
 }
 

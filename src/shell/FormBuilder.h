@@ -9,7 +9,7 @@
 // The font that stands for a design font: Arial through a metric-compatible face, so captions
 // break where designed; MS Sans Serif as a plain sans of
 // the same narrow widths at the same size.
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontSpec& designed);
 
 // A line element on a page: a one-pixel line between two design points. It takes no input.
 class LineElement : public QWidget {

@@ -53,15 +53,8 @@ QString withoutFinalStop(QString text) {
 
 namespace Printing {
 
-Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
-                     const std::function<void(QPainter&)>& paint) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return Outcome{Result::NoPrinter, {}, {}};
-
-    const QString name = info.printerName();
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(documentName);
+PagePaint paintOnePage(QPrinter& printer, const QSizeF& sourceSize,
+                       const std::function<void(QPainter&)>& paint) {
     printer.setCopyCount(1);
     printer.setFullPage(false);
 
@@ -73,12 +66,9 @@ Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
                                    ? QPageLayout::Landscape
                                    : QPageLayout::Portrait);
 
-    const CupsStatus cups;
     QPainter painter;
     if (!painter.begin(&printer))
-        return Outcome{Result::Failed, name,
-                       QStringLiteral("the printer \"%1\" could not be opened").arg(name)};
-
+        return PagePaint::NotOpened;
     const QSizeF area = printer.pageRect(QPrinter::DevicePixel).size();
     const qreal scale =
         std::min(area.width() / sourceSize.width(), area.height() / sourceSize.height());
@@ -86,9 +76,25 @@ Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
                       (area.height() - sourceSize.height() * scale) / 2);
     painter.scale(scale, scale);
     paint(painter);
-    const bool ended = painter.end();
+    return painter.end() ? PagePaint::Painted : PagePaint::Failed;
+}
 
-    if (!ended || printer.printerState() == QPrinter::Error)
+Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
+                     const std::function<void(QPainter&)>& paint) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return Outcome{Result::NoPrinter, {}, {}};
+
+    const QString name = info.printerName();
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(documentName);
+
+    const CupsStatus cups;
+    const PagePaint painted = paintOnePage(printer, sourceSize, paint);
+    if (painted == PagePaint::NotOpened)
+        return Outcome{Result::Failed, name,
+                       QStringLiteral("the printer \"%1\" could not be opened").arg(name)};
+    if (painted == PagePaint::Failed || printer.printerState() == QPrinter::Error)
         return Outcome{Result::Failed, name,
                        QStringLiteral("the printer \"%1\" reported an error").arg(name)};
     if (cups.refused())

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 
 // Printing through the desktop's print system (CUPS on Linux): one page on the default
 // printer, no dialog.
@@ -27,6 +28,13 @@ struct Outcome {
 // painter's coordinates are those of `sourceSize` (for example twips); the drawing is scaled
 // to fit the printable area with its aspect kept, centred, in the orientation that shows it
 // larger.
+enum class PagePaint { Painted, NotOpened, Failed };
+
+// Draws `paint` as the one page of `printer`, laid out as printOnePage describes. Serves a
+// PDF printer as well as a real one.
+PagePaint paintOnePage(QPrinter& printer, const QSizeF& sourceSize,
+                       const std::function<void(QPainter&)>& paint);
+
 Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
                      const std::function<void(QPainter&)>& paint);
 

@@ -1,0 +1,31 @@
+# End-to-end runs: each starts its own X server (Xvfb) and drives the built program from
+# outside with xdotool, so they need no display of their own and can run side by side.
+find_package(Python3 COMPONENTS Interpreter)
+
+if(NOT Python3_Interpreter_FOUND)
+    message(WARNING "No Python 3 interpreter: the end-to-end runs are not registered")
+    return()
+endif()
+
+set(TESSALINE_E2E_DRIVER ${CMAKE_CURRENT_LIST_DIR}/e2e/scenarios.py)
+
+function(tessaline_add_e2e name)
+    add_test(NAME e2e_${name}
+             COMMAND ${Python3_EXECUTABLE} ${TESSALINE_E2E_DRIVER} $<TARGET_FILE:tessaline> ${ARGN})
+    set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+endfunction()
+
+tessaline_add_e2e(splash splash)
+tessaline_add_e2e(empty_next empty-next)
+tessaline_add_e2e(wizard_2_5 wizard 2 5)
+tessaline_add_e2e(wizard_6_1 wizard 6 1)
+tessaline_add_e2e(back_smaller back-smaller)
+tessaline_add_e2e(help help)
+tessaline_add_e2e(exit exit)
+
+# The print run goes to the default queue of a private scheduler, which the sandbox starts
+# around it and stops afterwards.
+add_test(NAME e2e_print
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups-sandbox.sh --
+                 ${Python3_EXECUTABLE} ${TESSALINE_E2E_DRIVER} $<TARGET_FILE:tessaline> print)
+set_tests_properties(e2e_print PROPERTIES LABELS e2e TIMEOUT 180)

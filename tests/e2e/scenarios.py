@@ -1,0 +1,448 @@
+#!/usr/bin/env python3
+"""End-to-end runs of Tessaline on a private X server, as a user meets the program.
+
+Usage: scenarios.py <path to tessaline> <scenario> [arguments]
+"""
+
+import collections
+import os
+import re
+import sys
+
+# The run leaves nothing in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import design  # noqa: E402
+from harness import Failure, close, ink_columns, luminance, run_scenarios  # noqa: E402
+
+# A text cursor is one column of ink; a typed word is many.
+EMPTY_INK = 2
+TYPED_INK = 6
+
+
+def sample(image, window, rect, fx, fy):
+    """The pixel at a fraction of an element's rectangle."""
+    x, y, w, h = window.screen_rect(rect)
+    return image.pixel(x + int(w * fx), y + int(h * fy))
+
+
+def text_box_colour(image, window, element):
+    # The right end of a box stays clear of short texts and of the cursor.
+    rect = window.form.rect(element)
+    colours = {sample(image, window, rect, fx, 0.5) for fx in (0.8, 0.9)}
+    if len(colours) != 1:
+        raise Failure(f"{element} is not one colour at its right end: {colours}")
+    return colours.pop()
+
+
+def box_ink(image, window, element):
+    return ink_columns(image, window, window.form.rect(element))
+
+
+# -- steps a user takes ----------------------------------------------------------------------
+
+
+def leave_splash(s):
+    splash = s.splash()
+    splash.check_size()
+    splash.check_centred()
+    s.key("x")
+    qa1 = s.window(design.frmQA1)
+    s.wait_gone(splash)
+    qa1.check_size()
+    qa1.check_centred()
+    return qa1
+
+
+def page_colours(s, qa1):
+    """Reads the desktop's window-background and button-face colours off the first page."""
+    image = s.screenshot()
+    window_bg = text_box_colour(image, qa1, "txtMaintName")
+    face = image.pixel(qa1.x + 4, qa1.y + qa1.height - 4)
+    if close(window_bg, face, 0):
+        raise Failure(f"text boxes and page share the colour {face}")
+    return {"window": window_bg, "face": face}
+
+
+def fill_first_page(s, qa1, names=("Order Handling", "Clerk Desk", "Self Test")):
+    for element, text in zip(("txtSystemName", "txtInterfaceName", "txtMaintName"), names):
+        s.click(qa1, element)
+        s.type(text)
+    s.click(qa1, "cmdNext")
+    qa2 = s.window(design.frmQA2)
+    s.wait_gone(qa1, "hidden")
+    qa2.check_size()
+    qa2.check_centred()
+    return qa2
+
+
+def pick_count(s, page, combo, count, by):
+    """Picks a count in a page's list, by typing it into the list or through its pop-up."""
+    if by == "mouse":
+        before = set(s.search("--onlyvisible", "--class", "^tessaline$"))
+        s.click(page, combo)
+        popup = s.wait_for("the count list's pop-up", lambda: set(
+            s.search("--onlyvisible", "--class", "^tessaline$")) - before)
+        s.type(count)
+        s.key("Return")
+        s.wait_for("the pop-up to close", lambda: all(
+            s.map_state(w) != "IsViewable" for w in popup))
+    else:
+        s.type(count)
+
+
+def expect_rows(s, page, entity, flow, count, colours, ink=None):
+    """The open rows are window-background coloured, the closed ones grey and empty.
+
+    ink, when given, maps a row to whether its entity box must show typed text.
+    """
+    n = int(count)
+
+    def check(image):
+        closed_colours = set()
+        for k in range(1, 7):
+            for element in (f"{entity}{k}", f"{flow}{k}"):
+                colour = text_box_colour(image, page, element)
+                if k <= n and not close(colour, colours["window"]):
+                    return f"{element} of an open row is {colour}, not {colours['window']}"
+                if k > n:
+                    if close(colour, colours["window"]) or close(colour, colours["face"]):
+                        return f"{element} of a closed row is {colour}"
+                    closed_colours.add(colour)
+                    if box_ink(image, page, element) > 0:
+                        return f"{element} of a closed row is not empty"
+            if ink is not None and k in ink:
+                columns = box_ink(image, page, f"{entity}{k}")
+                if ink[k] and columns < TYPED_INK:
+                    return f"{entity}{k} lost its text ({columns} columns of ink)"
+                if not ink[k] and columns > EMPTY_INK:
+                    return f"{entity}{k} holds text ({columns} columns of ink)"
+        if len(closed_colours) > 1:
+            return f"closed rows differ in colour: {closed_colours}"
+        return None
+
+    opened = f"rows 1 to {n} open" if n else "every row closed"
+    s.expect_screen(f"{page.form.name} with {opened}", check)
+
+
+def entity_name(j):
+    # Names of growing width, so the picture tells which entity a box shows.
+    return "H" * j
+
+
+def fill_rows(s, page, entity, flow, count, by):
+    for k in range(1, int(count) + 1):
+        if by == "mouse":
+            s.click(page, f"{entity}{k}")
+            s.type(entity_name(k))
+            s.click(page, f"{flow}{k}")
+            s.type(f"flow {k}")
+        else:
+            # The list's pick put the focus in the first box; Tab walks the open rows.
+            s.type(entity_name(k))
+            s.key("Tab")
+            s.type(f"flow {k}")
+            if k < int(count):
+                s.key("Tab")
+
+
+def run_wizard(s, inputs, outputs):
+    """Splash to diagram: the input count typed into its list, the output count picked in the
+    pop-up; rows filled by clicks on one page and by Tab on the other."""
+    qa1 = leave_splash(s)
+    colours = page_colours(s, qa1)
+    qa2 = fill_first_page(s, qa1)
+    expect_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", "0", colours)
+    pick_count(s, qa2, "Combo1", inputs, by="keyboard")
+    expect_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", inputs, colours)
+    fill_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", inputs, by="mouse")
+    s.click(qa2, "cmdNext")
+    qa3 = s.window(design.frmQA3)
+    s.wait_gone(qa2, "hidden")
+    qa3.check_size()
+    qa3.check_centred()
+    pick_count(s, qa3, "Combo2", outputs, by="mouse")
+    expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", outputs, colours)
+    fill_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", outputs, by="keyboard")
+    # Enter in a box runs the page's default button, "Submit for Context Diagram".
+    s.key("Return")
+    diagram = s.window(design.frmDiagram)
+    s.wait_gone(qa3, "hidden")
+    diagram.check_size()
+    diagram.check_centred()
+    expect_diagram(s, diagram, inputs, outputs)
+    return qa3, diagram, colours
+
+
+def expect_diagram(s, diagram, inputs, outputs):
+    """Exactly the slots the counts select are drawn, each where its box is designed, each
+    with its arrow, and the j-th shown slot from the top shows entity j."""
+    form = diagram.form
+
+    def check(image):
+        face = sample(image, diagram, form.rect("background"), 0.5, 0.5)
+        window_bg = sample(image, diagram, form.rect("lblUserInterface"), 0.05, 0.9)
+        if close(face, window_bg, 0):
+            return f"the diagram's background and its boxes share the colour {face}"
+        for name in ("lblUserInterface", "lblSystemName", "lblMaint"):
+            if ink_columns(image, diagram, form.rect(name)) < TYPED_INK:
+                return f"{name} shows no name"
+        for side, count, stem, run_x in (("input", inputs, "lblInput", design.INPUT_RUN_POINT),
+                                         ("output", outputs, "lblOutput",
+                                          design.OUTPUT_RUN_POINT)):
+            shown = design.shown_slots(count)
+            widths = []
+            for k in range(1, 7):
+                name = f"{stem}{k}"
+                rect = form.rect(name)
+                inside = [sample(image, diagram, rect, fx, fy)
+                          for fx, fy in ((0.05, 0.15), (0.05, 0.85), (0.5, 0.85), (0.95, 0.85),
+                                         (0.95, 0.15))]
+                want = window_bg if k in shown else face
+                wrong = [c for c in inside if not close(c, want)]
+                if wrong:
+                    state = "shown" if k in shown else "hidden"
+                    return f"{side} slot {k} ({state}): {name} holds {wrong[0]}, not {want}"
+                # Just outside the box the canvas shows, so the box stands where designed.
+                left, top, width, height = rect
+                outside = (left - 60, top + 100) if side == "input" else (left + width + 60,
+                                                                          top + 100)
+                ox, oy = diagram.screen_point(*outside)
+                if not close(image.pixel(ox, oy), face):
+                    return f"{name} reaches beyond its designed rectangle"
+                ax, ay = diagram.screen_point(run_x, design.RUN_HEIGHTS[k - 1])
+                darkest = min(luminance(image.pixel(ax, ay + d)) for d in (-1, 0, 1))
+                if k in shown and darkest > 110:
+                    return f"{side} slot {k} is shown without its arrow"
+                if k not in shown and darkest < 200:
+                    return f"{side} slot {k} is hidden but an arrow is drawn"
+                if k in shown:
+                    widths.append(ink_columns(image, diagram, rect))
+            if any(b <= a for a, b in zip(widths, widths[1:])) or widths[0] < 4:
+                return (f"{side} boxes do not show entities 1 to {len(shown)} in order "
+                        f"(ink widths {widths})")
+        return None
+
+    s.expect_screen(f"diagram with input count {inputs}, output count {outputs}", check)
+
+
+# -- scenarios -------------------------------------------------------------------------------
+
+
+def splash(s):
+    """Arrow, function and Shift keys and clicks leave the splash alone; a letter leaves it
+    for the first page, and the letter is not typed there."""
+    window = s.splash()
+    window.check_size()
+    window.check_centred()
+    s.key("Right")
+    s.key("F5")
+    s.key("shift")
+    s.click(window, "imgLogo")
+    s.click(window, "Label6")
+
+    def unchanged():
+        if s.map_state(window.id) != "IsViewable":
+            return "the splash screen went"
+        if s.windows_named(design.frmQA1.caption, visible_only=False):
+            return "the first page came up"
+        return None
+
+    s.stays("the splash screen waits through keys that type nothing, and clicks", unchanged)
+    s.key("q")
+    qa1 = s.window(design.frmQA1)
+    s.wait_gone(window)
+
+    s.expect_screen("an empty txtSystemName", lambda image: None
+                    if box_ink(image, qa1, "txtSystemName") <= EMPTY_INK
+                    else "the key that left the splash was typed into txtSystemName")
+    s.type("typed")
+    s.expect_screen("typing reaching txtSystemName", lambda image: None
+                    if box_ink(image, qa1, "txtSystemName") >= TYPED_INK
+                    else "typing does not reach txtSystemName")
+
+
+def empty_next(s):
+    """Next with an empty box brings the message box; Enter answers it and the focus is then in
+    the box to fill, where typing goes."""
+    qa1 = leave_splash(s)
+    boxes = ("txtSystemName", "txtInterfaceName", "txtMaintName")
+
+    def expect_ink(filled):
+        def check(image):
+            for element in boxes:
+                columns = box_ink(image, qa1, element)
+                if element in filled and columns < TYPED_INK:
+                    return f"{element} shows no text"
+                if element not in filled and columns > EMPTY_INK:
+                    return f"{element} shows text it should not hold ({columns} columns)"
+            return None
+        return check
+
+    def answer_message():
+        box = s.message_box("Tessaline", qa1)
+        s.key("Return")
+        s.dialog_closed(box, qa1)
+        s.stays("the message comes once", lambda: "a second message box"
+                if s.windows_named("Tessaline") else None, period=0.5)
+
+    # All empty, Next clicked: the focus goes to the first box.
+    s.click(qa1, "cmdNext")
+    answer_message()
+    s.type("Order Handling")
+    s.expect_screen("the name in txtSystemName", expect_ink({"txtSystemName"}))
+    # Enter runs Next; the second box is now the first empty one.
+    s.key("Return")
+    answer_message()
+    s.type("Clerk Desk")
+    s.expect_screen("the name in txtInterfaceName",
+                    expect_ink({"txtSystemName", "txtInterfaceName"}))
+    s.key("Tab")
+    s.type("Self Test")
+    s.key("Return")
+    s.window(design.frmQA2)
+    s.wait_gone(qa1, "hidden")
+
+
+def wizard(s, inputs, outputs):
+    """The whole way to the diagram for one pair of counts."""
+    run_wizard(s, inputs, outputs)
+
+
+def back_smaller(s):
+    """Back from the diagram shows the output page as left; a smaller count and Submit build a
+    new diagram with only the new slots."""
+    qa3, diagram, colours = run_wizard(s, "4", "5")
+    s.click(diagram, "cmdBack")
+    qa3_again = s.window(design.frmQA3)
+    if qa3_again.id != qa3.id:
+        raise Failure("Back created a new output page instead of showing the one left")
+    s.wait_gone(diagram)
+    expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", "5", colours,
+                ink={k: True for k in range(1, 6)})
+    pick_count(s, qa3, "Combo2", "2", by="mouse")
+    expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", "2", colours,
+                ink={1: True, 2: True})
+    s.click(qa3, "cmdSubmit")
+    fresh = s.window(design.frmDiagram)
+    s.wait_gone(qa3, "hidden")
+    fresh.check_size()
+    expect_diagram(s, fresh, "4", "2")
+
+
+def help_window(s):
+    """Help opens one help window beside the page; Close removes it and puts the focus into
+    txtSystemName, wherever it was before."""
+    qa1 = leave_splash(s)
+    s.click(qa1, "txtMaintName")
+    s.type("Self Test")
+    s.click(qa1, "cmdHelp")
+    helper = s.window(design.frmHelp1)
+    helper.check_size()
+    if s.map_state(qa1.id) != "IsViewable":
+        raise Failure("the page went when its help window opened")
+    s.click(qa1, "cmdHelp")
+    s.wait_for("the help window back in front", lambda: s.focused() == helper.id)
+    if len(s.windows_named(design.HELP_CAPTION, visible_only=False)) != 1:
+        raise Failure("a second Help made a second help window")
+    s.click(helper, "cmdClose")
+    s.wait_gone(helper)
+    s.wait_for("the page to take the focus", lambda: s.focused() == qa1.id)
+    s.type("Order Handling")
+
+    def check(image):
+        if box_ink(image, qa1, "txtSystemName") < TYPED_INK:
+            return "typing after Close does not reach txtSystemName"
+        if box_ink(image, qa1, "txtInterfaceName") > EMPTY_INK:
+            return "typing after Close went into txtInterfaceName"
+        return None
+
+    s.expect_screen("the focus in txtSystemName after Close", check)
+
+
+def exit_yes(s):
+    """Exit on the diagram, answered Yes with Enter, ends the program with exit code 0."""
+    _qa3, diagram, _colours = run_wizard(s, "3", "6")
+    s.click(diagram, "cmdExit")
+    s.message_box("Mirovane", diagram)
+    s.key("Return")
+    code = s.wait_exit()
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+
+
+def completed_jobs(s):
+    out = s.x("lpstat", "-W", "completed", "-o").stdout
+    return [line.split()[0] for line in out.splitlines() if line.strip()]
+
+
+def printed_page(s, path, jobs):
+    """Waits until the queue has finished the given number of jobs, and reads the printout."""
+    s.wait_for(f"{jobs} finished print job(s)", lambda: len(completed_jobs(s)) >= jobs
+               and not s.x("lpstat", "-o").stdout.strip(), timeout=30)
+    if not os.path.exists(path) or os.path.getsize(path) == 0:
+        raise Failure("the print queue finished, but nothing was printed")
+    info = s.x("pdfinfo", path).stdout
+    pages = re.search(r"^Pages:\s*(\d+)", info, re.M)
+    if not pages or pages.group(1) != "1":
+        raise Failure(f"the printout is not one page: {info}")
+    return s.x("pdftotext", "-layout", path, "-").stdout
+
+
+def print_diagram(s):
+    """Print sends the diagram, without its buttons, to the default queue as one page; the
+    buttons come back with the focus on Print."""
+    printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
+    if not printout:
+        raise Failure("no print queue: run this under tests/cups-sandbox.sh")
+    if completed_jobs(s):
+        raise Failure("the print queue is not fresh")
+    _qa3, diagram, _colours = run_wizard(s, "5", "3")
+    s.click(diagram, "cmdPrint")
+    text = printed_page(s, printout, 1)
+    words = set(text.split())
+    names = ["Order", "Handling", "Clerk", "Desk", "Self", "Test", "Input", "Processing",
+             "Output", "Request", "Queries", "Diagnostic", "Data"]
+    names += [entity_name(j) for j in range(1, 6)]
+    missing = [n for n in names if n not in words]
+    if missing:
+        raise Failure(f"the printout lacks {missing}; it reads: {text!r}")
+    # Each side prints exactly its shown entities: five inputs, three outputs.
+    counts = collections.Counter(text.split())
+    want = {entity_name(j): (j <= 5) + (j <= 3) for j in range(1, 7)}
+    got = {name: counts[name] for name in want}
+    if got != want:
+        raise Failure(f"the printout shows the entities {got}, not {want}")
+    if words & {"Back", "Print", "Exit"}:
+        raise Failure(f"the printout shows the buttons: {text!r}")
+    for j in range(1, 6):
+        if f"flow {j}" not in " ".join(text.split()):
+            raise Failure(f"the printout lacks the data flow 'flow {j}'")
+
+    def buttons_back(image):
+        for name in ("cmdBack", "cmdPrint", "cmdExit"):
+            if ink_columns(image, diagram, diagram.form.rect(name)) < TYPED_INK:
+                return f"{name} is not back after printing"
+        return None
+
+    s.expect_screen("the three buttons back", buttons_back)
+    # Space presses the button that holds the focus: Print again, not Back.
+    s.key("space")
+    printed_page(s, printout, 2)
+    if s.map_state(diagram.id) != "IsViewable":
+        raise Failure("the key after printing did not go to Print")
+
+
+SCENARIOS = {
+    "splash": splash,
+    "empty-next": empty_next,
+    "wizard": wizard,
+    "back-smaller": back_smaller,
+    "help": help_window,
+    "exit": exit_yes,
+    "print": print_diagram,
+}
+
+if __name__ == "__main__":
+    sys.exit(run_scenarios(SCENARIOS, sys.argv))

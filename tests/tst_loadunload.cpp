@@ -1,0 +1,39 @@
+#include "support/TestSupport.h"
+
+#include "shell/TemplateRecord.h"
+
+#include <QTest>
+
+// Every window loaded, shown and unloaded a few hundred times. Under the sanitizer build
+// LeakSanitizer checks at exit that nothing of them stayed behind; here the window layer must
+// end each cycle with nothing loaded and no top-level widget alive.
+class tst_LoadUnload : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QCOMPARE(liveTopLevelWindows(), 0);
+        resetTemplateRecord();
+    }
+
+    void everyWindowLoadsAndUnloadsWithoutResidue() {
+        Module1::Template.InputCount = QStringLiteral("6");
+        Module1::Template.OutputCount = QStringLiteral("6");
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        const int cycles = qEnvironmentVariableIntValue("TESSALINE_LOAD_CYCLES") > 0
+                               ? qEnvironmentVariableIntValue("TESSALINE_LOAD_CYCLES")
+                               : 300;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            for (WindowName window : allWindows)
+                forms.Show(window);
+            for (WindowName window : allWindows)
+                forms.Unload(window);
+            ProgramUnderTest::settle();
+            QVERIFY(forms.loadedWindows().isEmpty());
+        }
+        QCOMPARE(liveTopLevelWindows(), 0);
+    }
+};
+
+QTEST_MAIN(tst_LoadUnload)
+#include "tst_loadunload.moc"
