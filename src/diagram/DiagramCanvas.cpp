@@ -3,6 +3,7 @@
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -115,11 +116,15 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString&
         QPointF position;
     };
     std::vector<Placed> shown;
+    // Lines stand at the spacing of the label's own font. A character that only a fallback
+    // font has (CJK, for one) can make a line taller, and that must not push a caption out
+    // of a label that its own font fits.
+    const qreal lineHeight = QFontMetricsF(layout.font()).height();
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(e.width);
-        if (y + line.height() > e.height)
+        if (y + lineHeight > e.height)
             break;
         qreal x = 0;
         if (e.align == TextAlign::Center)
@@ -128,7 +133,7 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString&
             x = std::max<qreal>(0, e.width - line.naturalTextWidth());
         line.setPosition(QPointF(0, y));
         shown.push_back(Placed{line, QPointF(x, 0)});
-        y += line.height();
+        y += lineHeight;
     }
     layout.endLayout();
 

@@ -1,0 +1,23 @@
+#include "support/PlatformNotices.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace {
+
+QtMessageHandler forward = nullptr;
+
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (forward)
+        forward(type, context, message);
+}
+
+} // namespace
+
+void quietOffscreenNotices() {
+    if (!forward)
+        forward = qInstallMessageHandler(dropPlatformNotices);
+}
