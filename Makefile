@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_WERROR=ON
 
-.PHONY: all setup build run test test-sanitize package bench-setup bench-build bench bench-smoke format clean
+.PHONY: all setup build run test test-sanitize format-check package bench-setup bench-build bench bench-smoke format clean
 
 all: build
 
@@ -28,7 +28,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-test: build
+test: build format-check
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory bench-smoke
@@ -64,6 +64,9 @@ bench-smoke: bench-build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: setup
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

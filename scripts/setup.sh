@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
     fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
