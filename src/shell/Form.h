@@ -35,6 +35,11 @@ public:
 
     void placeBeforeFirstShow();
 
+    // Gives a hidden window's surface and backing store back to the window system; the next
+    // show makes them again. A page stays loaded while the later pages are on screen, and its
+    // backing store alone would otherwise hold a full picture of it all that time.
+    void releaseSurface();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

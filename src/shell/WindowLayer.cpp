@@ -39,8 +39,10 @@ Form* Forms::Show(WindowName name) {
 }
 
 void Forms::Hide(WindowName name) {
-    if (Form* form = window(name))
+    if (Form* form = window(name)) {
         form->hide();
+        form->releaseSurface();
+    }
 }
 
 void Forms::Unload(WindowName name) {
@@ -50,6 +52,8 @@ void Forms::Unload(WindowName name) {
     Form* form = it->second.release();
     m_loaded.erase(it);
     form->hide();
+    // The window is deleted only once the running handler has returned; its surface goes now.
+    form->releaseSurface();
     m_dying.append(form);
     form->deleteLater();
     emit windowUnloaded(name);
