@@ -35,9 +35,8 @@ public:
 
     void placeBeforeFirstShow();
 
-    // Gives a hidden window's surface and backing store back to the window system; the next
-    // show makes them again. A page stays loaded while the later pages are on screen, and its
-    // backing store alone would otherwise hold a full picture of it all that time.
+    // Gives a hidden window's surface and backing store back to the window system at once,
+    // for a window that is on its way out; its backing store holds a full picture of it.
     void releaseSurface();
 
 protected:

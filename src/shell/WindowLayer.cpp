@@ -39,10 +39,9 @@ Form* Forms::Show(WindowName name) {
 }
 
 void Forms::Hide(WindowName name) {
-    if (Form* form = window(name)) {
+    // A hidden window keeps its surface: to the window system it is unmapped, not gone.
+    if (Form* form = window(name))
         form->hide();
-        form->releaseSurface();
-    }
 }
 
 void Forms::Unload(WindowName name) {
