@@ -98,59 +98,26 @@ void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
     painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
 
-// The caption rule: from the top edge, left or centred, broken between words; a word wider
-// than the label runs from the left edge and is cut at the right one; a line that does not fit
-// wholly above the bottom edge is not drawn, nor is any below it.
-void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
-    const QString text = DiagramCanvas::layoutText(caption);
-    if (text.isEmpty() || !e.font)
+void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QTextLayout& layout,
+                 const std::vector<QPointF>& offsets) {
+    if (offsets.empty())
         return;
-    QTextLayout layout(text, DiagramCanvas::captionFont(*e.font));
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-
-    struct Placed {
-        QTextLine line;
-        QPointF position;
-    };
-    std::vector<Placed> shown;
-    // Lines stand at the spacing of the label's own font. A character that only a fallback
-    // font has (CJK, for one) can make a line taller, and that must not push a caption out
-    // of a label that its own font fits.
-    const qreal lineHeight = QFontMetricsF(layout.font()).height();
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(e.width);
-        if (y + lineHeight > e.height)
-            break;
-        qreal x = 0;
-        if (e.align == TextAlign::Center)
-            x = std::max<qreal>(0, (e.width - line.naturalTextWidth()) / 2);
-        else if (e.align == TextAlign::Right)
-            x = std::max<qreal>(0, e.width - line.naturalTextWidth());
-        line.setPosition(QPointF(0, y));
-        shown.push_back(Placed{line, QPointF(x, 0)});
-        y += lineHeight;
-    }
-    layout.endLayout();
-
     painter.save();
     const qreal inset = e.border ? pixelInTwips(painter) : 0;
     painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
     painter.setPen(systemColor(e.foreColor));
-    for (const Placed& p : shown)
-        p.line.draw(&painter, QPointF(e.left, e.top) + p.position);
+    for (size_t i = 0; i < offsets.size(); ++i)
+        layout.lineAt(static_cast<int>(i)).draw(&painter, QPointF(e.left, e.top) + offsets[i]);
     painter.restore();
 }
 
-void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QString& caption) {
+void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QTextLayout* layout,
+               const std::vector<QPointF>& offsets) {
     painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
         drawBorder(painter, rectOf(e), e.foreColor);
-    drawCaption(painter, e, caption);
+    if (layout)
+        drawCaption(painter, e, *layout, offsets);
 }
 
 void drawShape(QPainter& painter, const CanvasElementDesign& e) {
@@ -194,6 +161,54 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
+// The caption rule: from the top edge, left or centred, broken between words; a word wider
+// than the label runs from the left edge and is cut at the right one; a line that does not fit
+// wholly above the bottom edge is not drawn, nor is any below it.
+const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) const {
+    if (m_captions.size() != static_cast<size_t>(m_model.count()))
+        m_captions.resize(m_model.count());
+    CaptionLayout& cached = m_captions[index];
+    const QString caption = m_model.caption(index);
+    if (cached.layout && cached.caption == caption)
+        return cached;
+    cached = CaptionLayout{caption, nullptr, {}};
+    const CanvasElementDesign& e = m_model.design(index);
+    const QString text = layoutText(caption);
+    if (text.isEmpty() || !e.font) {
+        // An empty layout marks the caption as laid out: there is nothing to draw.
+        cached.layout = std::make_unique<QTextLayout>();
+        return cached;
+    }
+    cached.layout = std::make_unique<QTextLayout>(text, captionFont(*e.font));
+    QTextLayout& layout = *cached.layout;
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+
+    // Lines stand at the spacing of the label's own font. A character that only a fallback
+    // font has (CJK, for one) can make a line taller, and that must not push a caption out
+    // of a label that its own font fits.
+    const qreal lineHeight = QFontMetricsF(layout.font()).height();
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(e.width);
+        if (y + lineHeight > e.height)
+            break;
+        qreal x = 0;
+        if (e.align == TextAlign::Center)
+            x = std::max<qreal>(0, (e.width - line.naturalTextWidth()) / 2);
+        else if (e.align == TextAlign::Right)
+            x = std::max<qreal>(0, e.width - line.naturalTextWidth());
+        line.setPosition(QPointF(0, y));
+        cached.offsets.push_back(QPointF(x, 0));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    return cached;
+}
+
 QFont DiagramCanvas::captionFont(const FontSpec& designed) {
     QFont font = designFont(designed);
     // The layout is made in twips, the drawing's own unit, so a caption breaks at the same
@@ -230,9 +245,11 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
         case CanvasKind::Line:
             drawLine(painter, e);
             break;
-        case CanvasKind::Label:
-            drawLabel(painter, e, m_model.caption(i));
+        case CanvasKind::Label: {
+            const CaptionLayout& caption = captionLayout(i);
+            drawLabel(painter, e, caption.layout.get(), caption.offsets);
             break;
+        }
         case CanvasKind::Shape:
             drawShape(painter, e);
             break;

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -75,5 +77,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A label's caption broken into the lines that fit, with each line's offset from the
+    // label's top left. Laid out when the caption changes, not on every paint: shaping the
+    // text is most of what a paint would otherwise cost.
+    struct CaptionLayout {
+        QString caption; // the caption it was laid out from
+        std::unique_ptr<QTextLayout> layout;
+        std::vector<QPointF> offsets; // one per line shown
+    };
+    const CaptionLayout& captionLayout(int index) const;
+
     DiagramCanvasModel m_model;
+    // One entry per element of the model; an empty layout is laid out on the next paint.
+    mutable std::vector<CaptionLayout> m_captions;
 };

@@ -99,6 +99,11 @@ void Form::followDesktopPalette() {
     update();
 }
 
+void Form::releaseSurface() {
+    if (isHidden() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     // The window layer alone decides when a window goes; a close from the window system is
     // turned into the window's own choice of what leaving means.

@@ -36,6 +36,10 @@ public:
 
     void placeBeforeFirstShow();
 
+    // Gives a hidden window's surface and backing store back to the window system at once,
+    // for a window that is on its way out; its backing store holds a full picture of it.
+    void releaseSurface();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -42,6 +42,7 @@ Form* Forms::Show(WindowName name) {
 }
 
 void Forms::Hide(WindowName name) {
+    // A hidden window keeps its surface: to the window system it is unmapped, not gone.
     if (Form* form = window(name))
         form->hide();
 }
@@ -53,6 +54,8 @@ void Forms::Unload(WindowName name) {
     Form* form = it->second.release();
     m_loaded.erase(it);
     form->hide();
+    // The window is deleted only once the running handler has returned; its surface goes now.
+    form->releaseSurface();
     m_dying.append(form);
     form->deleteLater();
     emit windowUnloaded(name);
