@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev
     fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
     xvfb xdotool x11-utils x11-apps imagemagick python3

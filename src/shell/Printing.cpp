@@ -1,6 +1,7 @@
 #include "shell/Printing.h"
 
-#include <QLibrary>
+#include <cups/cups.h>
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -12,27 +13,13 @@ namespace {
 
 // Qt's CUPS print engine hands the finished document to CUPS inside QPainter::end() and drops
 // the answer: a refused job leaves the printer state Idle and end() returning true. The answer
-// is still there as libcups' last error of this thread, which is where the refusal is read.
-// libcups is already loaded by Qt's print plugin; resolving it here needs no build-time link.
+// is still there as CUPS's last error of this thread, which is where the refusal is read.
 struct CupsStatus {
-    using LastError = int (*)();
-    using LastErrorString = const char* (*)();
-
-    LastError lastError = nullptr;
-    LastErrorString lastErrorString = nullptr;
-
-    CupsStatus() {
-        QLibrary cups(QStringLiteral("cups"), 2);
-        lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
-        lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
-    }
-
-    // IPP status codes from 0x0400 on are errors; below are successes and informational codes.
-    static constexpr int firstError = 0x0400;
-
-    bool refused() const { return lastError && lastError() >= firstError; }
-    QString reason() const {
-        const char* text = lastErrorString ? lastErrorString() : nullptr;
+    // IPP status codes from client-error-bad-request on are errors; below are successes and
+    // informational codes.
+    static bool refused() { return cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST; }
+    static QString reason() {
+        const char* text = cupsLastErrorString();
         return text && *text ? QString::fromLocal8Bit(text).trimmed()
                              : QStringLiteral("no reason given");
     }
@@ -89,7 +76,6 @@ Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(documentName);
 
-    const CupsStatus cups;
     const PagePaint painted = paintOnePage(printer, sourceSize, paint);
     if (painted == PagePaint::NotOpened)
         return Outcome{Result::Failed, name,
@@ -97,10 +83,10 @@ Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
     if (painted == PagePaint::Failed || printer.printerState() == QPrinter::Error)
         return Outcome{Result::Failed, name,
                        QStringLiteral("the printer \"%1\" reported an error").arg(name)};
-    if (cups.refused())
+    if (CupsStatus::refused())
         return Outcome{Result::Failed, name,
                        QStringLiteral("the print system refused the job for \"%1\": %2")
-                           .arg(name, withoutFinalStop(cups.reason()))};
+                           .arg(name, withoutFinalStop(CupsStatus::reason()))};
     return Outcome{Result::Printed, name, {}};
 }
 
