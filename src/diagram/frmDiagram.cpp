@@ -147,20 +147,16 @@ void frmDiagram::cmdPrint_Click() {
 
     // A print that did not go out is never passed over in silence.
     if (outcome.result == Printing::Result::NoPrinter)
-        forms().MsgBox(QStringLiteral("No printer is set up, so the diagram was not printed."),
-                       MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+        forms().tellUser(QStringLiteral("No printer is set up, so the diagram was not printed."));
     else if (outcome.result == Printing::Result::Failed)
-        forms().MsgBox(
-            QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason),
-            MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+        forms().tellUser(
+            QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
     print->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDiagram::cmdExit_Click() {
     // Declining to leave keeps every window, so nothing typed on the pages is lost.
-    if (forms().MsgBox(QStringLiteral("Do you want to exit?"),
-                       MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                       QStringLiteral("Mirovane")) == MsgBoxResult::No)
+    if (!forms().askToExit())
         return;
     forms().Unload(WindowName::frmDiagram);
     forms().Unload(WindowName::frmQA1);

@@ -1,5 +1,7 @@
 #include "pages/EntityPage.h"
 
+#include "pages/PageMessages.h"
+
 #include "shell/TextBox.h"
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
@@ -30,10 +32,6 @@ long long textToNumber(const QString& text) {
     return negative ? -value : value;
 }
 
-const QString fillMessage = QStringLiteral("You must fill the text box(s) !");
-const QString countMessage = QStringLiteral("You must select number of entity(s) !");
-const QString messageTitle = QStringLiteral("Tessaline");
-
 } // namespace
 
 EntityPage::EntityPage(Forms& forms, const EntityPageTable& table)
@@ -49,15 +47,17 @@ EntityPage::EntityPage(Forms& forms, const EntityPageTable& table)
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
     }
-    // A row's box is named by its row and by the caption under it, so each of the twelve
-    // boxes has a name of its own.
+    // The builder names a row's box after its row label; the caption under the box is added
+    // here, so each of the twelve boxes has a name of its own.
+    const auto caption = [this](const QString& label) {
+        const ElementDesign* e = m_table.design.element(label);
+        return e ? e->caption.simplified() : QString();
+    };
     for (int row = 1; row <= rowCount; ++row) {
-        const FormDesign& d = m_table.design;
-        const QString rowName = d.element(m_table.rowLabels[row - 1])->caption.simplified();
-        entityBox(row)->setAccessibleName(
-            rowName + u' ' + d.element(m_table.entityCaptions[row - 1])->caption.simplified());
-        flowBox(row)->setAccessibleName(
-            rowName + u' ' + d.element(m_table.flowCaptions[row - 1])->caption.simplified());
+        const QString rowName = caption(m_table.rowLabels[row - 1]);
+        entityBox(row)->setAccessibleName(rowName + u' ' +
+                                          caption(m_table.entityCaptions[row - 1]));
+        flowBox(row)->setAccessibleName(rowName + u' ' + caption(m_table.flowCaptions[row - 1]));
     }
 }
 
@@ -116,7 +116,7 @@ void EntityPage::Combo_Click() {
 void EntityPage::Forward_Click() {
     // Row 1 stays grey until the first count is picked, so its colour says whether one was.
     if (entityBox(1)->backColor() == systemColor(SystemColor::GrayText)) {
-        forms().MsgBox(countMessage, MsgBoxFlags::Information, messageTitle);
+        forms().tellUser(PageMessages::selectACount());
         combo()->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -124,7 +124,7 @@ void EntityPage::Forward_Click() {
     for (int row = 1; row <= rowCount; ++row) {
         for (TextBox* box : {entityBox(row), flowBox(row)}) {
             if (box->text().isEmpty() && box->backColor() == open) {
-                forms().MsgBox(fillMessage, MsgBoxFlags::Information, messageTitle);
+                forms().tellUser(PageMessages::fillTheBoxes());
                 box->setFocus(Qt::OtherFocusReason);
                 return;
             }

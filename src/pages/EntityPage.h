@@ -29,7 +29,6 @@ struct EntityPageTable {
     QString combo;      // the count list
     QString entityStem; // entity box of row k: stem followed by k
     QString flowStem;   // data-flow box of row k
-    QString forward;    // the button that checks, stores and moves on
     // The labels that name each row's boxes: the row label, then the caption under each box.
     std::array<QString, 6> rowLabels;
     std::array<QString, 6> entityCaptions;
@@ -55,6 +54,8 @@ public:
     static constexpr int rowCount = 6;
 
     EntityPage(Forms& forms, const EntityPageTable& table);
+    // The page keeps a reference to its table, so a temporary one would dangle.
+    EntityPage(Forms& forms, EntityPageTable&& table) = delete;
 
     const EntityPageTable& table() const { return m_table; }
 

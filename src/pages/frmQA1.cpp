@@ -1,5 +1,7 @@
 #include "pages/frmQA1.h"
 
+#include "pages/PageMessages.h"
+
 #include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "shell/WindowLayer.h"
@@ -165,8 +167,7 @@ void frmQA1::cmdNext_Click() {
     for (const NameBox& entry : nameBoxes) {
         TextBox* box = element<TextBox>(QLatin1String(entry.element));
         if (box->text().isEmpty()) {
-            forms().MsgBox(QStringLiteral("You must fill the text box(s) !"),
-                           MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+            forms().tellUser(PageMessages::fillTheBoxes());
             box->setFocus(Qt::OtherFocusReason);
             return;
         }

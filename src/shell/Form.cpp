@@ -42,9 +42,7 @@ QWidget* Form::element(const QString& name) const {
 }
 
 void Form::windowSystemClose() {
-    if (m_forms.MsgBox(QStringLiteral("Do you want to exit?"),
-                       MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                       QStringLiteral("Mirovane")) != MsgBoxResult::No)
+    if (m_forms.askToExit())
         m_forms.UnloadAll();
 }
 

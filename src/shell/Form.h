@@ -15,6 +15,8 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(Forms& forms, const FormDesign& design);
+    // A window keeps a reference to its design table, so a temporary one would dangle.
+    Form(Forms& forms, FormDesign&& design) = delete;
     ~Form() override;
 
     WindowName windowName() const { return m_design.window; }

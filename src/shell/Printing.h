@@ -24,10 +24,7 @@ struct Outcome {
     QString reason{};  // for Failed: why, in words a user can act on
 };
 
-// Draws `paint` on one page of the default printer at the printer's resolution, as vectors. The
-// painter's coordinates are those of `sourceSize` (for example twips); the drawing is scaled
-// to fit the printable area with its aspect kept, centred, in the orientation that shows it
-// larger.
+// How drawing one page went: the printer could not be opened, or it failed at the end.
 enum class PagePaint { Painted, NotOpened, Failed };
 
 // Draws `paint` as the one page of `printer`, laid out as printOnePage describes. Serves a
@@ -35,6 +32,10 @@ enum class PagePaint { Painted, NotOpened, Failed };
 PagePaint paintOnePage(QPrinter& printer, const QSizeF& sourceSize,
                        const std::function<void(QPainter&)>& paint);
 
+// Draws `paint` on one page of the default printer at the printer's resolution, as vectors. The
+// painter's coordinates are those of `sourceSize` (for example twips); the drawing is scaled
+// to fit the printable area with its aspect kept, centred, in the orientation that shows it
+// larger.
 Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
                      const std::function<void(QPainter&)>& paint);
 

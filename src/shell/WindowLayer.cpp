@@ -53,9 +53,9 @@ void Forms::Unload(WindowName name) {
         return;
     Form* form = it->second.release();
     m_loaded.erase(it);
+    // The window is deleted only once the running handler has returned: the handler may be
+    // running inside one of its events.
     form->hide();
-    // The window is deleted only once the running handler has returned; its surface goes now.
-    form->releaseSurface();
     m_dying.append(form);
     form->deleteLater();
     emit windowUnloaded(name);
@@ -128,6 +128,17 @@ Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,
     return Printing::printOnePage(title, size, paint);
 }
 
+void Forms::tellUser(const QString& prompt) {
+    MsgBox(prompt, MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+}
+
+bool Forms::askToExit() {
+    // Anything but No counts as Yes, as the box offers only the two.
+    return MsgBox(QStringLiteral("Do you want to exit?"),
+                  MsgBoxFlags::YesNo | MsgBoxFlags::Question,
+                  QStringLiteral("Mirovane")) != MsgBoxResult::No;
+}
+
 void Forms::scheduleEndCheck() {
     if (m_endCheckPending)
         return;
@@ -139,6 +150,10 @@ void Forms::scheduleEndCheck() {
 void Forms::checkForEnd() {
     m_endCheckPending = false;
     m_dying.removeAll(nullptr);
+    // The handlers have returned, so an unloaded window's surface and backing store can go
+    // now rather than whenever its deferred deletion comes round.
+    for (const QPointer<Form>& form : std::as_const(m_dying))
+        form->releaseSurface();
     if (m_ended || !m_loaded.empty())
         return;
     m_ended = true;

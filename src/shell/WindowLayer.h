@@ -65,6 +65,11 @@ public:
     int MsgBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
+    // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
+    // and the question whether to leave (true for Yes).
+    void tellUser(const QString& prompt);
+    bool askToExit();
+
     // Prints one page of a window's client area on the default printer, without a dialog.
     // `paint` draws the page in the coordinates of `size`.
     Printing::Outcome PrintPage(WindowName window, const QSizeF& size,
