@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(Module1::Template.*b.field, letters(b.limit));
     }
 
+    void aRefusedCharacterKeepsTheUndoHistory() {
+        ProgramUnderTest program;
+        const BoxUnderTest& b = boxes[0];
+        TextBox* box = openBox(program, b);
+        QTest::keyClicks(box, letters(b.limit - 1));
+        QTest::keyClicks(box, QStringLiteral("yz"));
+        QCOMPARE(box->text(), letters(b.limit - 1) + u'y');
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+
+        QVERIFY(box->text() != letters(b.limit - 1) + u'y');
+        QVERIFY(letters(b.limit).startsWith(box->text()) || box->text().isEmpty());
+    }
+
     void anEmojiAtTheLimitIsKeptWholeOrRefused_data() { addBoxRows(); }
     void anEmojiAtTheLimitIsKeptWholeOrRefused() {
         QFETCH(int, which);

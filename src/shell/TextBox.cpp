@@ -1,5 +1,6 @@
 #include "shell/TextBox.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 
 CodePointLimit::CodePointLimit(int maximum, QObject* parent)
@@ -48,6 +49,20 @@ QValidator::State CodePointLimit::validate(QString& text, int& cursor) const {
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent) {}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    // A character typed into a full box is refused before it reaches the text. Left to the
+    // limit, the refusal would replace the text and take the undo history with it.
+    const QList<uint> typed = event->text().toUcs4();
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (m_limit && !command && !typed.isEmpty() && QChar::isPrint(typed.first()) &&
+        !hasSelectedText() && CodePointLimit::codePoints(text()) >= m_limit->maximum()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 void TextBox::setMaxCharacters(int maximum) {
     if (!m_limit) {

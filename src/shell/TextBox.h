@@ -37,6 +37,9 @@ public:
 
     void setForeColor(const QColor& color);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QColor m_backColor;
     CodePointLimit* m_limit = nullptr;
