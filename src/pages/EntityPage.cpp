@@ -95,8 +95,8 @@ void EntityPage::Combo_Click() {
         flowBox(row)->setEnabled(true);
     }
     for (int row = 1; row <= open; ++row) {
-        entityBox(row)->setBackColor(systemColor(SystemColor::WindowBackground));
-        flowBox(row)->setBackColor(systemColor(SystemColor::WindowBackground));
+        entityBox(row)->setBackColor(SystemColor::WindowBackground);
+        flowBox(row)->setBackColor(SystemColor::WindowBackground);
     }
     entityBox(1)->setFocus(Qt::OtherFocusReason);
     for (int row = open + 1; row <= rowCount; ++row) {
@@ -104,8 +104,8 @@ void EntityPage::Combo_Click() {
         flowBox(row)->setEnabled(false);
     }
     for (int row = open + 1; row <= rowCount; ++row) {
-        entityBox(row)->setBackColor(systemColor(SystemColor::GrayText));
-        flowBox(row)->setBackColor(systemColor(SystemColor::GrayText));
+        entityBox(row)->setBackColor(SystemColor::GrayText);
+        flowBox(row)->setBackColor(SystemColor::GrayText);
     }
     for (int row = open + 1; row <= rowCount; ++row) {
         entityBox(row)->clear();

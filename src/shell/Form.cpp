@@ -68,8 +68,8 @@ void Form::changeEvent(QEvent* event) {
 void Form::followDesktopPalette() {
     // Every colour of the window is a system colour, so a new desktop theme gives each its new
     // value. A text box's colour may have been set by a handler (an entity page's open and
-    // closed rows); it keeps the system colour it stood for, which the page reads back.
-    const QPalette before = std::exchange(m_systemPalette, QApplication::palette());
+    // closed rows); it keeps the role it was set by, which the page reads back.
+    m_systemPalette = QApplication::palette();
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(m_design.backColor));
     setPalette(p);
@@ -81,17 +81,8 @@ void Form::followDesktopPalette() {
                 FormBuilder::applyColors(widget, e);
             continue;
         }
-        const SystemColor designed = e.backColor.value_or(SystemColor::WindowBackground);
-        SystemColor meant = designed;
-        if (box->backColor() != systemColor(designed, before)) {
-            for (SystemColor role : allSystemColors) {
-                if (box->backColor() == systemColor(role, before)) {
-                    meant = role;
-                    break;
-                }
-            }
-        }
-        box->setBackColor(systemColor(meant));
+        if (const std::optional<SystemColor> role = box->backRole())
+            box->setBackColor(*role);
         box->setForeColor(systemColor(e.foreColor.value_or(SystemColor::WindowText)));
     }
     update();

@@ -94,7 +94,7 @@ QWidget* makeTextBox(const ElementDesign& e, QWidget* parent) {
     if (e.maxLength > 0)
         box->setMaxCharacters(e.maxLength);
     box->setText(e.caption);
-    box->setBackColor(systemColor(e.backColor.value_or(SystemColor::WindowBackground)));
+    box->setBackColor(e.backColor.value_or(SystemColor::WindowBackground));
     box->setForeColor(systemColor(e.foreColor.value_or(SystemColor::WindowText)));
     return box;
 }

@@ -21,21 +21,6 @@ enum class SystemColor {
     InactiveCaptionText = 19,
 };
 
-inline constexpr SystemColor allSystemColors[] = {
-    SystemColor::WindowBackground,
-    SystemColor::WindowFrame,
-    SystemColor::MenuText,
-    SystemColor::WindowText,
-    SystemColor::TitleBarText,
-    SystemColor::ActiveBorder,
-    SystemColor::ApplicationWorkspace,
-    SystemColor::HighlightText,
-    SystemColor::ButtonFace,
-    SystemColor::GrayText,
-    SystemColor::ButtonText,
-    SystemColor::InactiveCaptionText,
-};
-
 QColor systemColor(SystemColor role);
 QColor systemColor(SystemColor role, const QPalette& palette);
 

@@ -76,8 +76,14 @@ int TextBox::maxCharacters() const {
     return m_limit ? m_limit->maximum() : 0;
 }
 
+void TextBox::setBackColor(SystemColor role) {
+    setBackColor(systemColor(role));
+    m_backRole = role;
+}
+
 void TextBox::setBackColor(const QColor& color) {
     m_backColor = color;
+    m_backRole.reset();
     QPalette p = palette();
     // A closed row is disabled, and its grey must show all the same, so every colour group
     // gets the colour.

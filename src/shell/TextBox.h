@@ -1,8 +1,12 @@
 #pragma once
 
+#include "shell/SystemColors.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QValidator>
+
+#include <optional>
 
 // Limits a text to a number of characters, counted as Unicode code points. Qt's own
 // maxLength counts UTF-16 units and can split a surrogate pair at the limit; this limit never
@@ -32,7 +36,11 @@ public:
     void setMaxCharacters(int maximum);
     int maxCharacters() const;
 
+    // A system colour is kept by its role too, so a new desktop theme gives the box that
+    // role's new colour.
+    void setBackColor(SystemColor role);
     void setBackColor(const QColor& color);
+    std::optional<SystemColor> backRole() const { return m_backRole; }
     QColor backColor() const { return m_backColor; }
 
     void setForeColor(const QColor& color);
@@ -42,5 +50,6 @@ protected:
 
 private:
     QColor m_backColor;
+    std::optional<SystemColor> m_backRole;
     CodePointLimit* m_limit = nullptr;
 };
