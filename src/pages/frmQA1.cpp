@@ -48,18 +48,10 @@ ElementDesign nameBox(QString name, int top, int tabIndex, int maxLength, QStrin
 }
 
 ElementDesign limitNote(QString name, QString caption, int top, int tabIndex) {
-    return ElementDesign{
-        .name = std::move(name),
-        .kind = ElementKind::Label,
-        .caption = std::move(caption),
-        .left = 3720,
-        .top = top,
-        .width = 2175,
-        .height = 255,
-        .backColor = SystemColor::ButtonFace,
-        .foreColor = SystemColor::ButtonText,
-        .tabIndex = tabIndex,
-    };
+    ElementDesign e =
+        labelElement(std::move(name), std::move(caption), 3720, top, 2175, 255, std::nullopt);
+    e.tabIndex = tabIndex;
+    return e;
 }
 
 FormDesign makeDesign() {
@@ -85,17 +77,10 @@ FormDesign makeDesign() {
         .foreColor = SystemColor::WindowText,
         .tabIndex = 3,
     });
-    d.elements.push_back(ElementDesign{
-        .name = QStringLiteral("cmdHelp"),
-        .kind = ElementKind::CommandButton,
-        .caption = QStringLiteral("Help"),
-        .left = 6480,
-        .top = 240,
-        .width = 615,
-        .height = 615,
-        .tabIndex = 11,
-        .cursor = Qt::WhatsThisCursor,
-    });
+    ElementDesign help = buttonElement(QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6480, 240,
+                                       615, 615, std::nullopt, 11);
+    help.cursor = Qt::WhatsThisCursor;
+    d.elements.push_back(help);
     d.elements.push_back(
         questionLabel(QStringLiteral("Label2"),
                       QStringLiteral("1. Please Enter the name of\nProcess and Control Function:"),
@@ -120,19 +105,9 @@ FormDesign makeDesign() {
         nameBox(QStringLiteral("txtMaintName"), 3720, 2, 25, QStringLiteral("Label3")));
     d.elements.push_back(
         limitNote(QStringLiteral("Label6"), QStringLiteral("(Max 25 characters)"), 4200, 8));
-    d.elements.push_back(ElementDesign{
-        .name = QStringLiteral("cmdNext"),
-        .kind = ElementKind::CommandButton,
-        .caption = QStringLiteral("Next"),
-        .left = 5280,
-        .top = 5040,
-        .width = 1452,
-        .height = 612,
-        .font = arial(9.75, true),
-        .tabIndex = 6,
-        .isDefault = true,
-        .toolTip = QStringLiteral("Next Form"),
-    });
+    d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5280,
+                                       5040, 1452, 612, arial(9.75, true), 6,
+                                       QStringLiteral("Next Form"), true));
     return d;
 }
 
