@@ -131,6 +131,19 @@ QString inkedLines(const QImage& image, const QColor& background, qreal lineHeig
     return lines;
 }
 
+// Text drawn at 2x has detail that no enlarged 1x image has, and edges sharper than the 1x
+// image smoothly enlarged.
+void verifyDrawnAtDeviceResolution(const QImage& native, const QImage& oneX) {
+    const QImage smooth =
+        oneX.scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(hasDetailFinerThanOneX(native), "the text is a 1x image enlarged");
+    const double nativeStep = sharpestStep(native);
+    QVERIFY2(nativeStep > 0.75 && nativeStep > sharpestStep(smooth) + 0.1,
+             qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
+                            .arg(nativeStep)
+                            .arg(sharpestStep(smooth))));
+}
+
 } // namespace
 
 namespace QTest {
@@ -211,14 +224,7 @@ private slots:
         QCOMPARE(native.size(), label->size() * 2);
 
         const QImage oneX = renderedAtOneX(label);
-        const QImage smooth =
-            oneX.scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(hasDetailFinerThanOneX(native), "the text is a 1x image enlarged");
-        const double nativeStep = sharpestStep(native);
-        QVERIFY2(nativeStep > 0.75 && nativeStep > sharpestStep(smooth) + 0.1,
-                 qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
-                                .arg(nativeStep)
-                                .arg(sharpestStep(smooth))));
+        verifyDrawnAtDeviceResolution(native, oneX);
     }
 
     // The help texts keep their designed lines and empty lines at any scale: a line that
@@ -309,14 +315,7 @@ private slots:
         QImage oneX(rect.size(), QImage::Format_ARGB32);
         oneX.setDevicePixelRatio(1);
         diagram->canvas().render(&oneX, QPoint(), QRegion(rect));
-        const QImage smooth =
-            oneX.scaled(oneX.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(hasDetailFinerThanOneX(native), "the text is a 1x image enlarged");
-        const double nativeStep = sharpestStep(native);
-        QVERIFY2(nativeStep > 0.75 && nativeStep > sharpestStep(smooth) + 0.1,
-                 qPrintable(QStringLiteral("edges blurred: sharpest step %1, enlarged 1x %2")
-                                .arg(nativeStep)
-                                .arg(sharpestStep(smooth))));
+        verifyDrawnAtDeviceResolution(native, oneX);
     }
 
     // A frame's edge, crossed from outside in: each of its two one-pixel lines (the shadow and
