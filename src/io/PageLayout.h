@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+#include <QTransform>
+
+#include <functional>
+
+class QIODevice;
+class QPainter;
+
+// One page that shows a drawing, shared by every output that puts the diagram on paper: the
+// printer, the print preview and the PDF export. Keeping one layout means a printed page and
+// an exported PDF cannot drift apart.
+namespace PageLayout {
+
+using PaintFunction = std::function<void(QPainter&)>;
+
+// The paper a page goes on when no printer says otherwise: Letter where the locale measures
+// in US units, A4 elsewhere, with 10 mm margins.
+QPageLayout defaultLayout();
+
+// `layout` turned to the orientation in which a drawing of `sourceSize` comes out larger.
+QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize);
+
+// Maps the drawing's coordinates (of `sourceSize`) into `area`: scaled to fit with its aspect
+// kept, and centred.
+QTransform fitTransform(const QRectF& area, const QSizeF& sourceSize);
+
+// Writes `paint` as a one-page vector PDF into `device`, on `layout` turned to the better
+// orientation. Returns false when the page could not be drawn; a failed write to the device
+// is the caller's to check (QSaveFile::commit reports it).
+bool writePdf(QIODevice& device, const QPageLayout& layout, const QSizeF& sourceSize,
+              const QString& title, const PaintFunction& paint);
+
+} // namespace PageLayout
