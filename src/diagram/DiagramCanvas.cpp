@@ -184,8 +184,16 @@ struct LineSetting {
     bool whole = false;
 };
 
+// The width a caption's lines may take without running into the label's border: the border
+// is one pixel at the design density on each side.
+qreal textRoom(const CanvasElementDesign& e) {
+    return e.border ? e.width - 2 * Twips::perInch / Twips::designDpi() : e.width;
+}
+
+// `lineWidth` is where lines break: the label's width as designed, the room inside its border
+// when a caption is set anew.
 LineSetting setLines(const QString& text, const QFont& font, const CanvasElementDesign& e,
-                     QTextOption::WrapMode wrap) {
+                     QTextOption::WrapMode wrap, qreal lineWidth) {
     LineSetting setting{std::make_unique<QTextLayout>(text, font), {}, true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
@@ -193,12 +201,12 @@ LineSetting setLines(const QString& text, const QFont& font, const CanvasElement
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(e.width);
+        line.setLineWidth(lineWidth);
         if (y + lineHeight > e.height) {
             setting.whole = false;
             break;
         }
-        if (line.naturalTextWidth() > e.width)
+        if (line.naturalTextWidth() > textRoom(e))
             setting.whole = false;
         line.setPosition(QPointF(0, y));
         setting.offsets.push_back(QPointF(alignedX(e, line.naturalTextWidth()), 0));
@@ -251,10 +259,11 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
         return cached;
     };
     const qreal designed = e.font->points;
-    LineSetting setting = setLines(text, captionFont(*e.font), e, QTextOption::WordWrap);
+    LineSetting setting = setLines(text, captionFont(*e.font), e, QTextOption::WordWrap, e.width);
     if (setting.whole)
         return keep(std::move(setting), designed);
-    setting = setLines(text, captionFont(*e.font), e, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setting = setLines(text, captionFont(*e.font), e, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                       textRoom(e));
     if (setting.whole)
         return keep(std::move(setting), designed);
     // Sizes in whole twips, so that the steps add up exactly.
@@ -265,7 +274,7 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
         sizeTwips -= stepTwips;
         const qreal points = qreal(sizeTwips) / twipsPerPoint;
         setting = setLines(text, captionFont(*e.font, points), e,
-                           QTextOption::WrapAtWordBoundaryOrAnywhere);
+                           QTextOption::WrapAtWordBoundaryOrAnywhere, textRoom(e));
         if (setting.whole)
             return keep(std::move(setting), points);
     }
@@ -278,14 +287,15 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
         return cached;
     QTextLayout& layout = *cached.layout;
     const QTextLine last = layout.lineAt(static_cast<int>(cached.offsets.size()) - 1);
-    const QString shortened = QFontMetricsF(layout.font())
-                                  .elidedText(text.mid(last.textStart()), Qt::ElideRight, e.width);
+    const QString shortened =
+        QFontMetricsF(layout.font())
+            .elidedText(text.mid(last.textStart()), Qt::ElideRight, textRoom(e));
     cached.offsets.pop_back();
     cached.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
     cached.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
     cached.lastLine->beginLayout();
     QTextLine line = cached.lastLine->createLine();
-    line.setLineWidth(e.width);
+    line.setLineWidth(textRoom(e));
     line.setPosition(QPointF(0, last.y()));
     cached.lastLine->endLayout();
     cached.lastLineOffset = QPointF(alignedX(e, line.naturalTextWidth()), 0);
