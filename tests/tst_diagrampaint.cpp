@@ -1,4 +1,5 @@
 #include "support/DiagramRecord.h"
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
@@ -55,25 +56,6 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& rect, QRgb back
         }
     }
     return {first, last};
-}
-
-// Whether two pictures of text show the same ink, one of them moved by a pixel at most in each
-// direction: no pixel differs by half the range of grey or more, as a letter out of place would.
-bool sameUpToAPixel(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return false;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            bool same = true;
-            for (int y = 2; same && y + 2 < a.height(); ++y) {
-                for (int x = 2; same && x + 2 < a.width(); ++x)
-                    same = std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x + dx, y + dy))) < 128;
-            }
-            if (same)
-                return true;
-        }
-    }
-    return false;
 }
 
 // The height of one caption line, in twips.
