@@ -98,10 +98,6 @@ public:
     };
     CaptionFit captionFit(const QString& element) const;
 
-    // Whether an element's caption comes from what the user typed: a label whose design
-    // gives it no text of its own.
-    bool takesUserCaption(int index) const;
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +116,9 @@ private:
         QPointF lastLineOffset;
     };
     const CaptionLayout& captionLayout(int index) const;
+    // Whether an element's caption comes from what the user typed: a label whose design
+    // gives it no text of its own.
+    bool takesUserCaption(int index) const;
     // The label whose caption is drawn at a point of the widget, or -1.
     int labelAt(const QPoint& point) const;
 
