@@ -311,7 +311,6 @@ DiagramCanvas::CaptionFit DiagramCanvas::captionFit(const QString& element) cons
     const CaptionLayout& caption = captionLayout(index);
     fit.points = caption.points;
     fit.elided = caption.lastLine != nullptr;
-    const QString text = caption.layout ? caption.layout->text() : QString();
     auto add = [&](const QTextLayout& layout, int lineIndex, QPointF offset) {
         const QTextLine line = layout.lineAt(lineIndex);
         const QPointF topLeft = QPointF(e->left, e->top) + offset + line.position();
