@@ -1,4 +1,5 @@
 #include "support/DiagramRecord.h"
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
@@ -200,58 +201,64 @@ private slots:
                  rgb(SystemColor::WindowFrame));
     }
 
-    void entityNameBreaksBetweenWordsAndDropsLinesThatDoNotFit() {
+    void entityNameTooLongForTheBoxIsSetSmaller() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        // Three words, each too wide to share a line: the third line falls below the box.
+        // Three words, each too wide to share a line at the designed size: the third line would
+        // fall below the box, so the caption is set smaller until all three lines fit.
         Module1::Template.InputEntity1 = QStringLiteral("Mmmmmm Mmmmmm Mmmmmm");
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
-        const qreal line = lineHeight(*box.font);
-        QVERIFY(2 * line <= box.height && 3 * line > box.height);
+        QVERIFY(3 * lineHeight(*box.font) > box.height);
+        const DiagramCanvas::CaptionFit fit =
+            diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
+        QVERIFY(fit.points < box.font->points);
+        QVERIFY(!fit.elided);
+        QCOMPARE(fit.lines.size(), size_t(3));
         const QImage image = diagram.image();
         const QRgb white = rgb(SystemColor::WindowBackground);
         const QRgb text = rgb(SystemColor::WindowText);
         const QRect inner = pixelRect(box).adjusted(1, 1, -1, -1);
-        auto band = [&](qreal from, qreal to) {
-            return QRect(inner.left(), px(box.top + int(from)), inner.width(),
-                         px(box.top + int(to)) - px(box.top + int(from)))
-                .intersected(inner);
-        };
-        QVERIFY(inkIn(image, band(0, line), white, white) > 0);
-        QVERIFY(inkIn(image, band(line, 2 * line), white, white) > 0);
-        // Below the second line the box is empty, and it kept its size.
-        QCOMPARE(inkIn(image, band(2 * line + 15, box.height), white, text), 0);
+        for (const DiagramCanvas::CaptionLine& line : fit.lines) {
+            const QRect band = Twips::toPixels(int(line.rect.left()), int(line.rect.top()),
+                                               int(line.rect.width()), int(line.rect.height()))
+                                   .intersected(inner);
+            QVERIFY(inkIn(image, band, white, white) > 0);
+        }
+        // The box kept its size.
         QCOMPARE(image.pixel(inner.left() - 1, inner.bottom()), text);
         QCOMPARE(image.pixel(inner.right() + 1, inner.bottom()), text);
+        QCOMPARE(image.pixel(inner.left(), inner.bottom() + 1), text);
     }
 
-    void wordWiderThanTheBoxIsCutAtItsRightEdge() {
+    void wordWiderThanTheBoxBreaksBetweenCharacters() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.InputEntity1 = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+        Module1::Template.InputEntity1 = QString::fromUtf16(u"\u00dcberweisungsformular");
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
+        const DiagramCanvas::CaptionFit fit =
+            diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
+        // Broken in two at the designed size: no need to shrink it.
+        QCOMPARE(fit.points, box.font->points);
+        QCOMPARE(fit.lines.size(), size_t(2));
+        QCOMPARE(fit.lines[0].text + fit.lines[1].text, Module1::Template.InputEntity1);
         const QImage image = diagram.image();
         const QRgb white = rgb(SystemColor::WindowBackground);
         const QRgb text = rgb(SystemColor::WindowText);
         const QRect outer = pixelRect(box);
-        const int firstLineBottom = px(box.top + int(lineHeight(*box.font)));
+        const int line = int(lineHeight(*box.font));
         const QRect firstLine(outer.left() + 1, outer.top() + 1, outer.width() - 2,
-                              firstLineBottom - outer.top() - 1);
-        const auto [first, last] = inkColumns(image, firstLine, white, text);
-        // The word starts at the left edge and runs to the right border, which stays whole.
-        QVERIFY2(first <= outer.left() + 3, qPrintable(QString::number(first)));
-        QVERIFY2(last >= outer.right() - 2, qPrintable(QString::number(last)));
+                              px(box.top + line) - outer.top() - 1);
+        const QRect secondLine(firstLine.left(), firstLine.bottom() + 1, firstLine.width(),
+                               px(box.top + 2 * line) - firstLine.bottom() - 1);
+        // Both lines have ink, and neither runs into the right border: nothing is cut there.
+        for (const QRect& band : {firstLine, secondLine}) {
+            const auto [first, last] = inkColumns(image, band, white, text);
+            QVERIFY(first >= 0);
+            QVERIFY2(first > outer.left() + 1 && last < outer.right() - 1,
+                     qPrintable(QStringLiteral("ink from %1 to %2").arg(first).arg(last)));
+        }
         for (int y = outer.top(); y <= outer.bottom(); ++y)
             QCOMPARE(image.pixel(outer.right(), y), text);
-        // Nothing of it continues beyond the box or on a second line.
-        QCOMPARE(inkIn(image, QRect(outer.right() + 1, outer.top(), 4, firstLine.height()),
-                       rgb(SystemColor::ButtonFace), text),
-                 0);
-        QCOMPARE(inkIn(image,
-                       QRect(firstLine.left(), firstLineBottom + 1, firstLine.width(),
-                             outer.bottom() - firstLineBottom - 1),
-                       white, text),
-                 0);
     }
 
     void dataFlowShowsOnlyItsFirstLine() {
@@ -308,7 +315,7 @@ private slots:
         QTest::newRow("carriage return") << "Tank\rPump";
         QTest::newRow("tab") << "Tank\tPump";
         QTest::newRow("line separator") << QString::fromUtf16(u"Tank\u2028Pump");
-        QTest::newRow("right-to-left override") << QString::fromUtf16(u"Tank\u202EPump");
+        QTest::newRow("paragraph separator") << QString::fromUtf16(u"Tank\u2029Pump");
     }
     void controlCharactersLayOutAsBlanks() {
         QFETCH(QString, caption);
@@ -321,6 +328,33 @@ private slots:
         const QRect withBlank = pixelRect(diagram.design("lblInput4"));
         QCOMPARE(withControl.size(), withBlank.size());
         QCOMPARE(image.copy(withControl), image.copy(withBlank));
+    }
+
+    // A format character does what it does in a text box: a soft hyphen that breaks no line and
+    // a direction mark show nothing, an override turns the text after it around.
+    void formatCharactersLayOutAsInATextBox_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("readsAs");
+        // clang-format off
+        QTest::newRow("soft hyphen") << QString::fromUtf16(u"Sen\u00adsor") << "Sensor";
+        QTest::newRow("left-to-right mark") << QString::fromUtf16(u"Tank\u200ePump") << "TankPump";
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"abc\u202edef") << "abcfed";
+        QTest::newRow("word joiner") << QString::fromUtf16(u"Tank\u2060Pump") << "TankPump";
+        // clang-format on
+    }
+    void formatCharactersLayOutAsInATextBox() {
+        QFETCH(QString, caption);
+        QFETCH(QString, readsAs);
+        fillTemplate(QStringLiteral("2"), QStringLiteral("1"));
+        Module1::Template.InputEntity1 = caption;
+        Module1::Template.InputEntity2 = readsAs;
+        Shown diagram;
+        const QImage image = diagram.image();
+        const QRect withFormat = pixelRect(diagram.design("lblInput3"));
+        const QRect plain = pixelRect(diagram.design("lblInput4"));
+        // The same letters in the same order and places. A format character is shaped with a
+        // font of its own, whose ascent can lower the line by a pixel, as in the text box.
+        QVERIFY(sameUpToAPixel(image.copy(withFormat), image.copy(plain)));
     }
 
     void linesStayOnePixelAtDoubleDensity() {

@@ -2,8 +2,10 @@
 // the printed page: each text is held within the box's limit in whole characters, stored
 // exactly as the box holds it, and drawn literally.
 
+#include "support/Pictures.h"
 #include "support/PlatformNotices.h"
 #include "support/ReferenceModel.h"
+#include "support/Routes.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
@@ -11,6 +13,7 @@
 #include "diagram/frmDiagram.h"
 #include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
+#include "shell/Twips.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -23,51 +26,6 @@
 #include <QTest>
 
 namespace {
-
-// A box, the record field it is stored in and the diagram label that draws it.
-struct Route {
-    WindowName page;
-    QString box;
-    QString TemplateRecord::*field;
-    QString label;
-};
-
-QList<Route> allRoutes() {
-    using R = TemplateRecord;
-    QList<Route> routes{
-        {WindowName::frmQA1, QStringLiteral("txtSystemName"), &R::SystemName,
-         QStringLiteral("lblSystemName")},
-        {WindowName::frmQA1, QStringLiteral("txtInterfaceName"), &R::InterfaceName,
-         QStringLiteral("lblUserInterface")},
-        {WindowName::frmQA1, QStringLiteral("txtMaintName"), &R::MaintName,
-         QStringLiteral("lblMaint")},
-    };
-    QString R::*const inputEntities[] = {&R::InputEntity1, &R::InputEntity2, &R::InputEntity3,
-                                         &R::InputEntity4, &R::InputEntity5, &R::InputEntity6};
-    QString R::*const inputFlows[] = {&R::InputDataFlow1, &R::InputDataFlow2, &R::InputDataFlow3,
-                                      &R::InputDataFlow4, &R::InputDataFlow5, &R::InputDataFlow6};
-    QString R::*const outputEntities[] = {&R::OutputEntity1, &R::OutputEntity2, &R::OutputEntity3,
-                                          &R::OutputEntity4, &R::OutputEntity5, &R::OutputEntity6};
-    QString R::*const outputFlows[] = {&R::OutputDataFlow1, &R::OutputDataFlow2,
-                                       &R::OutputDataFlow3, &R::OutputDataFlow4,
-                                       &R::OutputDataFlow5, &R::OutputDataFlow6};
-    // With six entities on a side, slot k shows entity k.
-    for (int k = 1; k <= 6; ++k) {
-        const QString n = QString::number(k);
-        routes.append({WindowName::frmQA2, QStringLiteral("txtInputEntity") + n,
-                       inputEntities[k - 1], QStringLiteral("lblInput") + n});
-        routes.append({WindowName::frmQA2, QStringLiteral("txtInputDataFlow") + n,
-                       inputFlows[k - 1], QStringLiteral("lblInputDataFlow") + n});
-    }
-    for (int k = 1; k <= 6; ++k) {
-        const QString n = QString::number(k);
-        routes.append({WindowName::frmQA3, QStringLiteral("txtOutputEntity") + n,
-                       outputEntities[k - 1], QStringLiteral("lblOutput") + n});
-        routes.append({WindowName::frmQA3, QStringLiteral("txtOutputDataFlow") + n,
-                       outputFlows[k - 1], QStringLiteral("lblOutputDataFlow") + n});
-    }
-    return routes;
-}
 
 // No part of a character: every high surrogate is followed by a low one and every low one
 // follows a high one.
@@ -137,48 +95,61 @@ private slots:
         QTest::addColumn<QString>("printed");
         // A control character draws like a blank: it neither breaks a line nor hides text.
         QTest::addColumn<bool>("controls");
+        // What a text box with a format character in it reads as, and so the diagram too;
+        // empty to leave it unchecked.
+        QTest::addColumn<QString>("readsAs");
 
         QTest::newRow("blanks only, typed")
-            << QStringLiteral("   ") << false << -1 << QString() << false;
+            << QStringLiteral("   ") << false << -1 << QString() << false << QString();
         QTest::newRow("blanks only, pasted past the limit")
-            << QString(60, QLatin1Char(' ')) << true << -1 << QString() << false;
-        QTest::newRow("tab in a paste")
-            << QStringLiteral("Tab\tStop") << true << -1 << QStringLiteral("Tab Stop") << true;
-        QTest::newRow("newline in a paste")
-            << QStringLiteral("Up\nDown") << true << -1 << QStringLiteral("Up Down") << true;
+            << QString(60, QLatin1Char(' ')) << true << -1 << QString() << false << QString();
+        QTest::newRow("tab in a paste") << QStringLiteral("Tab\tStop") << true << -1
+                                        << QStringLiteral("Tab Stop") << true << QString();
+        QTest::newRow("newline in a paste") << QStringLiteral("Up\nDown") << true << -1
+                                            << QStringLiteral("Up Down") << true << QString();
         QTest::newRow("carriage return and newline in a paste")
-            << QStringLiteral("Left\r\nRight") << true << -1 << QString() << true;
-        QTest::newRow("combining marks")
-            << QStringLiteral("Cafe\u0301 n\u0303o") << false << -1 << QString() << false;
+            << QStringLiteral("Left\r\nRight") << true << -1 << QString() << true << QString();
+        QTest::newRow("combining marks") << QStringLiteral("Cafe\u0301 n\u0303o") << false << -1
+                                         << QString() << false << QString();
         QTest::newRow("right-to-left") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0645\u0631")
-                                       << false << -1 << QString() << false;
-        QTest::newRow("mixed direction")
-            << QStringLiteral("ab \u05d0\u05d1 12") << true << -1 << QString() << false;
+                                       << false << -1 << QString() << false << QString();
+        QTest::newRow("mixed direction") << QStringLiteral("ab \u05d0\u05d1 12") << true << -1
+                                         << QString() << false << QString();
         QTest::newRow("wide CJK") << QStringLiteral("\u6f22\u5b57\u30c6\u30b9\u30c8") << false << -1
-                                  << QStringLiteral("\u6f22\u5b57\u30c6\u30b9\u30c8") << false;
-        QTest::newRow("emoji typed at the limit")
-            << QStringLiteral("\U0001F600\U0001F600") << false << 1 << QString() << false;
-        QTest::newRow("emoji pasted at the limit")
-            << QStringLiteral("\U0001F600\U0001F600") << true << 1 << QString() << false;
+                                  << QStringLiteral("\u6f22\u5b57\u30c6\u30b9\u30c8") << false
+                                  << QString();
+        QTest::newRow("emoji typed at the limit") << QStringLiteral("\U0001F600\U0001F600") << false
+                                                  << 1 << QString() << false << QString();
+        QTest::newRow("emoji pasted at the limit") << QStringLiteral("\U0001F600\U0001F600") << true
+                                                   << 1 << QString() << false << QString();
         QTest::newRow("emoji typed into a full box")
-            << QStringLiteral("\U0001F600") << false << 0 << QString() << false;
+            << QStringLiteral("\U0001F600") << false << 0 << QString() << false << QString();
         QTest::newRow("joined emoji pasted across the limit")
-            << QStringLiteral("\U0001F469\u200D\U0001F4BB") << true << 2 << QString() << false;
-        QTest::newRow("bold markup")
-            << QStringLiteral("<b>x</b>") << false << -1 << QStringLiteral("<b>x</b>") << false;
+            << QStringLiteral("\U0001F469\u200D\U0001F4BB") << true << 2 << QString() << false
+            << QString();
+        QTest::newRow("bold markup") << QStringLiteral("<b>x</b>") << false << -1
+                                     << QStringLiteral("<b>x</b>") << false << QString();
         QTest::newRow("image markup") << QStringLiteral("<img src=x>") << true << -1
-                                      << QStringLiteral("<img src=x>") << false;
+                                      << QStringLiteral("<img src=x>") << false << QString();
         QTest::newRow("entity") << QStringLiteral("&amp;") << false << -1 << QStringLiteral("&amp;")
-                                << false;
-        QTest::newRow("ampersand")
-            << QStringLiteral("A & B") << false << -1 << QStringLiteral("A & B") << false;
+                                << false << QString();
+        QTest::newRow("ampersand") << QStringLiteral("A & B") << false << -1
+                                   << QStringLiteral("A & B") << false << QString();
         QTest::newRow("mnemonic") << QStringLiteral("&Back R&&D") << true << -1
-                                  << QStringLiteral("&Back R&&D") << false;
+                                  << QStringLiteral("&Back R&&D") << false << QString();
         QTest::newRow("very long paste")
             << repeated(QStringLiteral("Sensor \u6f22\U0001F600e\u0301 "), 400) << true << -1
-            << QString() << false;
-        QTest::newRow("very long paste of emoji")
-            << repeated(QStringLiteral("\U0001F600"), 5000) << true << -1 << QString() << false;
+            << QString() << false << QString();
+        QTest::newRow("very long paste of emoji") << repeated(QStringLiteral("\U0001F600"), 5000)
+                                                  << true << -1 << QString() << false << QString();
+        QTest::newRow("soft hyphen in a paste") << QStringLiteral("Sen\u00adsor") << true << -1
+                                                << QString() << false << QStringLiteral("Sensor");
+        QTest::newRow("left-to-right mark in a paste")
+            << QStringLiteral("Tank\u200ePump") << true << -1 << QString() << false
+            << QStringLiteral("TankPump");
+        QTest::newRow("right-to-left override in a paste")
+            << QStringLiteral("abc\u202edef") << true << -1 << QString() << false
+            << QStringLiteral("abcfed");
     }
 
     void throughEveryBoxToTheDiagramAndThePrintout() {
@@ -187,6 +158,7 @@ private slots:
         QFETCH(int, filled);
         QFETCH(QString, printed);
         QFETCH(bool, controls);
+        QFETCH(QString, readsAs);
 
         ProgramUnderTest program;
         Forms& forms = program.forms();
@@ -253,6 +225,23 @@ private slots:
                 drawing.model().setCaption(route.label, blanks);
             }
             QCOMPARE(drawn, drawing.grab().toImage());
+        }
+
+        if (!readsAs.isEmpty()) {
+            // The box and the diagram read alike: each shows the text as it shows `readsAs`.
+            DiagramCanvas& drawing = diagram->canvas();
+            const QImage drawn = drawing.grab().toImage();
+            for (const Route& route : routes) {
+                drawing.model().setCaption(route.label, readsAs);
+                const CanvasElementDesign& e = *drawing.model().design(route.label);
+                const QRect rect = Twips::toPixels(e.left, e.top, e.width, e.height);
+                QVERIFY2(sameUpToAPixel(drawn.copy(rect), drawing.grab(rect).toImage()),
+                         qPrintable(route.label));
+                auto* box = forms.window(route.page)->element<TextBox>(route.box);
+                const QImage typed = box->grab().toImage();
+                box->setText(readsAs);
+                QVERIFY2(sameUpToAPixel(typed, box->grab().toImage()), qPrintable(route.box));
+            }
         }
 
         if (printed.isEmpty())

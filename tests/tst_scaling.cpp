@@ -318,6 +318,61 @@ private slots:
         verifyDrawnAtDeviceResolution(native, oneX);
     }
 
+    // A caption too long for its box is set the same way on a screen of any density: the same
+    // lines at the same size, drawn at the device's resolution, clear of the box's right edge.
+    void longCaptionsAreSetAlikeAtAnyScale_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("smaller");
+        // clang-format off
+        QTest::newRow("one long word") << QString::fromUtf16(u"\u00dcberweisungsformular")
+            << QStringList{QString::fromUtf16(u"\u00dcberweisun"), QStringLiteral("gsformular")} << false;
+        QTest::newRow("three words") << QStringLiteral("RFID Security Portal")
+            << QStringList{QStringLiteral("RFID Security "), QStringLiteral("Portal")} << true;
+        // clang-format on
+    }
+    void longCaptionsAreSetAlikeAtAnyScale() {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, smaller);
+        const int factor = askedScaleFactor();
+        Module1::Template.InputCount = QStringLiteral("1");
+        Module1::Template.InputEntity1 = caption;
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        QVERIFY(diagram);
+        const DiagramCanvas& canvas = diagram->canvas();
+        const CanvasElementDesign* e = canvas.model().design(QStringLiteral("lblInput3"));
+        const DiagramCanvas::CaptionFit fit = canvas.captionFit(QStringLiteral("lblInput3"));
+        QStringList shown;
+        for (const DiagramCanvas::CaptionLine& line : fit.lines)
+            shown.append(line.text);
+        QCOMPARE(shown, lines);
+        QCOMPARE(fit.points < e->font->points, smaller);
+        QVERIFY(!fit.elided);
+
+        const QRect rect = Twips::toPixels(e->left, e->top, e->width, e->height);
+        const QImage native =
+            diagram->canvas().grab(rect).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(native.size(), rect.size() * factor);
+        const QRgb white = systemColor(SystemColor::WindowBackground).rgb();
+        const QImage inside = native.copy(native.rect().adjusted(factor, factor, -factor, -factor));
+        QCOMPARE(inkedLines(inside, QColor(white),
+                            fit.lines.front().rect.height() * Twips::designDpi() / Twips::perInch *
+                                factor),
+                 QString(lines.size(), QLatin1Char('#')));
+        // At most the faint edge of a letter's smoothing next to the border, never a letter
+        // running into it.
+        for (int y = 0; y < inside.height(); ++y)
+            QVERIFY(qGray(inside.pixel(inside.width() - 1, y)) > 192);
+        if (factor == 2) {
+            QImage oneX(rect.size(), QImage::Format_ARGB32);
+            oneX.setDevicePixelRatio(1);
+            diagram->canvas().render(&oneX, QPoint(), QRegion(rect));
+            verifyDrawnAtDeviceResolution(native, oneX);
+        }
+    }
+
     // A frame's edge, crossed from outside in: each of its two one-pixel lines (the shadow and
     // the light) is exactly as many device pixels wide as the scale, in its own colour, with
     // nothing blended between.

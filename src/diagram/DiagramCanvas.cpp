@@ -4,9 +4,11 @@
 #include "shell/Twips.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -99,25 +101,30 @@ void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
 }
 
 void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QTextLayout& layout,
-                 const std::vector<QPointF>& offsets) {
-    if (offsets.empty())
+                 const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
+                 QPointF lastLineOffset) {
+    if (offsets.empty() && !lastLine)
         return;
     painter.save();
     const qreal inset = e.border ? pixelInTwips(painter) : 0;
     painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
     painter.setPen(systemColor(e.foreColor));
+    const QPointF origin(e.left, e.top);
     for (size_t i = 0; i < offsets.size(); ++i)
-        layout.lineAt(static_cast<int>(i)).draw(&painter, QPointF(e.left, e.top) + offsets[i]);
+        layout.lineAt(static_cast<int>(i)).draw(&painter, origin + offsets[i]);
+    if (lastLine)
+        lastLine->lineAt(0).draw(&painter, origin + lastLineOffset);
     painter.restore();
 }
 
 void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QTextLayout* layout,
-               const std::vector<QPointF>& offsets) {
+               const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
+               QPointF lastLineOffset) {
     painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
         drawBorder(painter, rectOf(e), e.foreColor);
     if (layout)
-        drawCaption(painter, e, *layout, offsets);
+        drawCaption(painter, e, *layout, offsets, lastLine, lastLineOffset);
 }
 
 void drawShape(QPainter& painter, const CanvasElementDesign& e) {
@@ -146,6 +153,69 @@ void drawLine(QPainter& painter, const CanvasElementDesign& e) {
     painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2).translated(half, half));
 }
 
+QTextOption captionOption(QTextOption::WrapMode wrap) {
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(wrap);
+    option.setTextDirection(Qt::LeftToRight);
+    return option;
+}
+
+// Where a line of this width starts in the label, by the label's alignment.
+qreal alignedX(const CanvasElementDesign& e, qreal lineWidth) {
+    if (e.align == TextAlign::Center)
+        return std::max<qreal>(0, (e.width - lineWidth) / 2);
+    if (e.align == TextAlign::Right)
+        return std::max<qreal>(0, e.width - lineWidth);
+    return 0;
+}
+
+// Lines stand at the spacing of the label's own font. A character that only a fallback font
+// has (CJK, for one) can make a line taller, and that must not push a caption out of a label
+// that its own font fits.
+qreal lineSpacing(const QTextLayout& layout) {
+    return QFontMetricsF(layout.font()).height();
+}
+
+// One try at setting a caption: its lines from the top of the label, as many as fit wholly
+// above the bottom edge, and whether they hold the whole text with none wider than the label.
+struct LineSetting {
+    std::unique_ptr<QTextLayout> layout;
+    std::vector<QPointF> offsets; // one per line shown
+    bool whole = false;
+};
+
+// The width a caption's lines may take without running into the label's border: the border
+// is one pixel at the design density on each side.
+qreal textRoom(const CanvasElementDesign& e) {
+    return e.border ? e.width - 2 * Twips::perInch / Twips::designDpi() : e.width;
+}
+
+// `lineWidth` is where lines break: the label's width as designed, the room inside its border
+// when a caption is set anew.
+LineSetting setLines(const QString& text, const QFont& font, const CanvasElementDesign& e,
+                     QTextOption::WrapMode wrap, qreal lineWidth) {
+    LineSetting setting{std::make_unique<QTextLayout>(text, font), {}, true};
+    QTextLayout& layout = *setting.layout;
+    layout.setTextOption(captionOption(wrap));
+    const qreal lineHeight = lineSpacing(layout);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        if (y + lineHeight > e.height) {
+            setting.whole = false;
+            break;
+        }
+        if (line.naturalTextWidth() > textRoom(e))
+            setting.whole = false;
+        line.setPosition(QPointF(0, y));
+        setting.offsets.push_back(QPointF(alignedX(e, line.naturalTextWidth()), 0));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    return setting;
+}
+
 } // namespace
 
 DiagramCanvas::DiagramCanvas(QWidget* parent)
@@ -161,9 +231,11 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
-// The caption rule: from the top edge, left or centred, broken between words; a word wider
-// than the label runs from the left edge and is cut at the right one; a line that does not fit
-// wholly above the bottom edge is not drawn, nor is any below it.
+// The caption rule: from the top edge, left or centred, broken between words; a line that
+// does not fit wholly above the bottom edge is not drawn, nor is any below it. A caption that
+// this cuts short is set again, in turn: with a word wider than the label broken between two
+// characters, then at smaller and smaller sizes down to the floor, and at the floor with its
+// last line ending in an ellipsis. A caption that fits as designed is set exactly as designed.
 const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (m_captions.size() != static_cast<size_t>(m_model.count()))
         m_captions.resize(m_model.count());
@@ -171,7 +243,7 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
     const QString caption = m_model.caption(index);
     if (cached.layout && cached.caption == caption)
         return cached;
-    cached = CaptionLayout{caption, nullptr, {}};
+    cached = CaptionLayout{caption, 0, nullptr, {}, nullptr, {}};
     const CanvasElementDesign& e = m_model.design(index);
     const QString text = layoutText(caption);
     if (text.isEmpty() || !e.font) {
@@ -179,41 +251,104 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
         cached.layout = std::make_unique<QTextLayout>();
         return cached;
     }
-    cached.layout = std::make_unique<QTextLayout>(text, captionFont(*e.font));
-    QTextLayout& layout = *cached.layout;
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
 
-    // Lines stand at the spacing of the label's own font. A character that only a fallback
-    // font has (CJK, for one) can make a line taller, and that must not push a caption out
-    // of a label that its own font fits.
-    const qreal lineHeight = QFontMetricsF(layout.font()).height();
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(e.width);
-        if (y + lineHeight > e.height)
-            break;
-        qreal x = 0;
-        if (e.align == TextAlign::Center)
-            x = std::max<qreal>(0, (e.width - line.naturalTextWidth()) / 2);
-        else if (e.align == TextAlign::Right)
-            x = std::max<qreal>(0, e.width - line.naturalTextWidth());
-        line.setPosition(QPointF(0, y));
-        cached.offsets.push_back(QPointF(x, 0));
-        y += lineHeight;
+    auto keep = [&](LineSetting setting, qreal points) -> const CaptionLayout& {
+        cached.points = points;
+        cached.layout = std::move(setting.layout);
+        cached.offsets = std::move(setting.offsets);
+        return cached;
+    };
+    const qreal designed = e.font->points;
+    LineSetting setting = setLines(text, captionFont(*e.font), e, QTextOption::WordWrap, e.width);
+    if (setting.whole)
+        return keep(std::move(setting), designed);
+    setting = setLines(text, captionFont(*e.font), e, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                       textRoom(e));
+    if (setting.whole)
+        return keep(std::move(setting), designed);
+    // Sizes in whole twips, so that the steps add up exactly.
+    const int stepTwips = static_cast<int>(std::lround(captionPointStep * twipsPerPoint));
+    const int floorTwips = static_cast<int>(std::lround(minimumCaptionPoints * twipsPerPoint));
+    int sizeTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
+    while (sizeTwips - stepTwips >= floorTwips) {
+        sizeTwips -= stepTwips;
+        const qreal points = qreal(sizeTwips) / twipsPerPoint;
+        setting = setLines(text, captionFont(*e.font, points), e,
+                           QTextOption::WrapAtWordBoundaryOrAnywhere, textRoom(e));
+        if (setting.whole)
+            return keep(std::move(setting), points);
     }
-    layout.endLayout();
+
+    // Still too long at the floor: the last line that fits takes the rest of the text, cut
+    // short with an ellipsis.
+    const qreal points = qreal(sizeTwips) / twipsPerPoint;
+    keep(std::move(setting), points);
+    if (cached.offsets.empty())
+        return cached;
+    QTextLayout& layout = *cached.layout;
+    const QTextLine last = layout.lineAt(static_cast<int>(cached.offsets.size()) - 1);
+    const QString shortened =
+        QFontMetricsF(layout.font())
+            .elidedText(text.mid(last.textStart()), Qt::ElideRight, textRoom(e));
+    cached.offsets.pop_back();
+    cached.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
+    cached.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
+    cached.lastLine->beginLayout();
+    QTextLine line = cached.lastLine->createLine();
+    line.setLineWidth(textRoom(e));
+    line.setPosition(QPointF(0, last.y()));
+    cached.lastLine->endLayout();
+    cached.lastLineOffset = QPointF(alignedX(e, line.naturalTextWidth()), 0);
     return cached;
 }
 
+DiagramCanvas::CaptionFit DiagramCanvas::captionFit(const QString& element) const {
+    CaptionFit fit;
+    const int index = m_model.find(element);
+    if (index < 0 || m_model.design(index).kind != CanvasKind::Label)
+        return fit;
+    const CanvasElementDesign* e = &m_model.design(index);
+    const CaptionLayout& caption = captionLayout(index);
+    fit.points = caption.points;
+    fit.elided = caption.lastLine != nullptr;
+    auto add = [&](const QTextLayout& layout, int lineIndex, QPointF offset) {
+        const QTextLine line = layout.lineAt(lineIndex);
+        const QPointF topLeft = QPointF(e->left, e->top) + offset + line.position();
+        fit.lines.push_back(
+            CaptionLine{layout.text().mid(line.textStart(), line.textLength()),
+                        QRectF(topLeft, QSizeF(line.naturalTextWidth(), lineSpacing(layout)))});
+    };
+    for (size_t i = 0; i < caption.offsets.size(); ++i)
+        add(*caption.layout, static_cast<int>(i), caption.offsets[i]);
+    if (caption.lastLine)
+        add(*caption.lastLine, 0, caption.lastLineOffset);
+    return fit;
+}
+
+bool DiagramCanvas::takesUserCaption(int index) const {
+    const CanvasElementDesign& e = m_model.design(index);
+    return e.kind == CanvasKind::Label && e.caption.trimmed().isEmpty();
+}
+
+int DiagramCanvas::labelAt(const QPoint& point) const {
+    for (int i = m_model.count() - 1; i >= 0; --i) {
+        const CanvasElementDesign& e = m_model.design(i);
+        if (e.kind == CanvasKind::Label && m_model.isVisible(i) &&
+            Twips::toPixels(e.left, e.top, e.width, e.height).contains(point))
+            return i;
+    }
+    return -1;
+}
+
 QFont DiagramCanvas::captionFont(const FontSpec& designed) {
+    return captionFont(designed, designed.points);
+}
+
+QFont DiagramCanvas::captionFont(const FontSpec& designed, qreal points) {
     QFont font = designFont(designed);
     // The layout is made in twips, the drawing's own unit, so a caption breaks at the same
     // place on every screen and on paper.
-    font.setPixelSize(static_cast<int>(std::lround(designed.points * twipsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(points * twipsPerPoint)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -222,9 +357,8 @@ QString DiagramCanvas::layoutText(const QString& caption) {
     QString text = caption;
     for (QChar& c : text) {
         const QChar::Category category = c.category();
-        const bool joiner = c.unicode() == 0x200C || c.unicode() == 0x200D;
         if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph || (category == QChar::Other_Format && !joiner))
+            category == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
     return text;
@@ -247,7 +381,8 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
             break;
         case CanvasKind::Label: {
             const CaptionLayout& caption = captionLayout(i);
-            drawLabel(painter, e, caption.layout.get(), caption.offsets);
+            drawLabel(painter, e, caption.layout.get(), caption.offsets, caption.lastLine.get(),
+                      caption.lastLineOffset);
             break;
         }
         case CanvasKind::Shape:
@@ -256,6 +391,27 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
         }
     }
     painter.restore();
+}
+
+bool DiagramCanvas::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A caption the user typed shows in full while the pointer rests on its label, however it
+    // had to be set to fit. Escaped, so that it reads as the plain text it is.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = labelAt(help->pos());
+    const QString caption = index < 0 ? QString() : layoutText(m_model.caption(index));
+    if (index < 0 || !takesUserCaption(index) || caption.trimmed().isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const CanvasElementDesign& e = m_model.design(index);
+    QToolTip::showText(
+        help->globalPos(),
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(caption.toHtmlEscaped()), this,
+        Twips::toPixels(e.left, e.top, e.width, e.height));
+    return true;
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
