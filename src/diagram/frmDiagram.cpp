@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramPopulation.h"
 #include "shell/Accessibility.h"
 #include "shell/TemplateRecord.h"
 #include "shell/WindowLayer.h"
@@ -34,19 +35,6 @@ FormDesign makeDesign() {
     return d;
 }
 
-// Which slots a count text opens, from the top: one entity sits in slot 3 and each further one
-// adds a slot alternately below and above. The text is compared exactly; anything but "1" to
-// "5" opens all six.
-std::pair<int, int> slotRun(const QString& count) {
-    static const char* const texts[] = {"1", "2", "3", "4", "5"};
-    static const std::pair<int, int> runs[] = {{3, 3}, {3, 4}, {2, 4}, {2, 5}, {1, 5}};
-    for (int i = 0; i < 5; ++i) {
-        if (count == QLatin1String(texts[i]))
-            return runs[i];
-    }
-    return {1, 6};
-}
-
 } // namespace
 
 const FormDesign& frmDiagram::designTable() {
@@ -68,60 +56,10 @@ frmDiagram::frmDiagram(Forms& forms)
             &frmDiagram::cmdExit_Click);
 }
 
-void frmDiagram::setCaption(const QString& element, const QString& caption) {
-    m_canvas->model().setCaption(element, caption);
-}
-
-void frmDiagram::showSlots(const QString& side, const QString& count,
-                           const QString* const (&entities)[6],
-                           const QString* const (&dataFlows)[6]) {
-    DiagramCanvasModel& model = m_canvas->model();
-    const auto [first, last] = slotRun(count);
-    const QString box = QStringLiteral("lbl%1").arg(side);
-    const QString flow = QStringLiteral("lbl%1DataFlow").arg(side);
-    const QString segment =
-        side == QLatin1String("Input") ? QStringLiteral("L") : QStringLiteral("LineOut");
-    // The j-th open slot from the top shows entity j; fields beyond the count are not read.
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = box + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, *entities[slot - first]);
-    }
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = flow + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, *dataFlows[slot - first]);
-    }
-    for (int slot = first; slot <= last; ++slot) {
-        // Slot 3's arrow is one straight run with its head; every other has five segments.
-        const QLatin1String letters = slot == 3 ? QLatin1String("abc") : QLatin1String("abcde");
-        for (QChar letter : letters)
-            model.setVisible(segment + QString::number(slot) + letter, true);
-    }
-}
-
 void frmDiagram::Form_Load() {
-    const TemplateRecord& t = Module1::Template;
     // The window is not on screen yet, so this repaint shows nothing until it is.
     update();
-    setCaption(QStringLiteral("lblUserInterface"), t.InterfaceName);
-    setCaption(QStringLiteral("lblSystemName"), t.SystemName);
-    setCaption(QStringLiteral("lblMaint"), t.MaintName);
-
-    // Both counts are read before any slot is touched.
-    const QString inputCount = t.InputCount;
-    const QString outputCount = t.OutputCount;
-
-    showSlots(QStringLiteral("Input"), inputCount,
-              {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3, &t.InputEntity4, &t.InputEntity5,
-               &t.InputEntity6},
-              {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3, &t.InputDataFlow4,
-               &t.InputDataFlow5, &t.InputDataFlow6});
-    showSlots(QStringLiteral("Output"), outputCount,
-              {&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3, &t.OutputEntity4,
-               &t.OutputEntity5, &t.OutputEntity6},
-              {&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3, &t.OutputDataFlow4,
-               &t.OutputDataFlow5, &t.OutputDataFlow6});
+    populateDiagram(m_canvas->model(), Module1::Template);
 }
 
 void frmDiagram::cmdBack_Click() {

@@ -22,9 +22,5 @@ public:
     void cmdExit_Click();
 
 private:
-    void setCaption(const QString& element, const QString& caption);
-    void showSlots(const QString& side, const QString& count, const QString* const (&entities)[6],
-                   const QString* const (&dataFlows)[6]);
-
     DiagramCanvas* m_canvas = nullptr;
 };
