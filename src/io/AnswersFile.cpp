@@ -215,16 +215,19 @@ QString write(const QString& path, const TemplateRecord& record) {
     if (QFileInfo(path).isDir())
         return QStringLiteral("it is a folder");
     QSaveFile file(path);
+    const auto cannot = [&file] {
+        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return cannot();
     const QByteArray bytes = toJson(record);
     if (file.write(bytes) != bytes.size()) {
-        const QString problem = file.errorString();
+        const QString problem = cannot();
         file.cancelWriting();
         return problem;
     }
     if (!file.commit())
-        return file.errorString();
+        return cannot();
     return QString();
 }
 

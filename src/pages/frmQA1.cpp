@@ -156,6 +156,20 @@ void frmQA1::cmdNext_Click() {
     forms().Show(WindowName::frmQA2);
 }
 
+void frmQA1::saveAnswers(TemplateRecord& record) const {
+    for (const RecordField& field : recordFields()) {
+        if (field.page == WindowName::frmQA1)
+            record.*field.member = element<TextBox>(boxName(field))->text();
+    }
+}
+
+void frmQA1::showAnswers(const TemplateRecord& record) {
+    for (const RecordField& field : recordFields()) {
+        if (field.page == WindowName::frmQA1)
+            element<TextBox>(boxName(field))->setText(record.*field.member);
+    }
+}
+
 void frmQA1::cmdHelp_Click() {
     forms().Show(WindowName::frmHelp1);
 }
