@@ -3,11 +3,16 @@
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
+#include "io/Clipboard.h"
+#include "io/DiagramExport.h"
 #include "shell/Accessibility.h"
 #include "shell/TemplateRecord.h"
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
 
+#include <QAction>
+#include <QDir>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 
@@ -37,6 +42,16 @@ FormDesign makeDesign() {
 
 } // namespace
 
+const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
+    // clang-format off
+    static const QList<MenuEntry> entries = {
+        {"mnuExport", "Export\u2026", "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
+        {"mnuCopy",   "Copy",          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
+    };
+    // clang-format on
+    return entries;
+}
+
 const FormDesign& frmDiagram::designTable() {
     static const FormDesign design = makeDesign();
     return design;
@@ -54,6 +69,27 @@ frmDiagram::frmDiagram(Forms& forms)
             &frmDiagram::cmdPrint_Click);
     connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
             &frmDiagram::cmdExit_Click);
+
+    m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const MenuEntry& entry : canvasMenu()) {
+        auto* action = new QAction(tr(entry.caption), this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, entry.handler);
+        // On the window for its shortcut, on the canvas for the menu.
+        addAction(action);
+        m_canvas->addAction(action);
+        m_menu.append(action);
+    }
+}
+
+QAction* frmDiagram::menuAction(const QString& name) const {
+    for (QAction* action : m_menu) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
 }
 
 void frmDiagram::Form_Load() {
@@ -90,6 +126,55 @@ void frmDiagram::cmdPrint_Click() {
         forms().tellUser(
             QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
     print->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDiagram::mnuExport_Click() {
+    using DiagramExport::Format;
+    static const std::pair<Format, const char*> filters[] = {
+        {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
+        {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
+        {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+    };
+    QStringList names;
+    for (const auto& [format, filter] : filters)
+        names.append(tr(filter));
+    const FileDialogAnswer answer = forms().FileDialog(
+        this, {.mode = FileDialogRequest::Mode::Save,
+               .title = tr("Export Diagram"),
+               .path = QDir::home().filePath(design().caption + QStringLiteral(".pdf")),
+               .filters = names,
+               .selectedFilter = names.constFirst()});
+    if (answer.path.isEmpty())
+        return;
+    // The name's extension says the format; a name without one takes the filter's.
+    QString path = answer.path;
+    std::optional<Format> format = DiagramExport::formatOfPath(path);
+    if (!format) {
+        const qsizetype picked = std::max<qsizetype>(names.indexOf(answer.filter), 0);
+        format = filters[picked].first;
+        path += u'.' + DiagramExport::extension(*format);
+    }
+    const QByteArray bytes = DiagramExport::render(
+        *format, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); },
+        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
+                                            : DiagramExport::writeFile(path, bytes);
+    if (!problem.isEmpty())
+        forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
+                             .arg(QDir::toNativeSeparators(path), problem));
+}
+
+void frmDiagram::mnuCopy_Click() {
+    const auto paint = [this](QPainter& painter) {
+        m_canvas->paintInTwips(painter);
+    };
+    const QSizeF size = DiagramCanvas::twipsSize();
+    const QString title = Module1::Template.SystemName;
+    Clipboard::putPicture(
+        DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
+                              DiagramExport::defaultPngSize(size, devicePixelRatioF())),
+        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
 }
 
 void frmDiagram::cmdExit_Click() {
