@@ -167,6 +167,8 @@ private slots:
         QTest::newRow("no display") << QStringList{"good.tessaline"} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY is set.*\n$" << 1;
         QTest::newRow("no display, no file") << QStringList{} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY.*\n$" << 1;
         QTest::newRow("xcb without DISPLAY") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
+        QTest::newRow("-platform xcb without DISPLAY") << QStringList{"-platform", "xcb"} << none << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
+        QTest::newRow("Qt's options are Qt's") << QStringList{"-style=fusion", "--reverse", "--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
         QTest::newRow("bad count") << QStringList{"--export", "x.pdf", "count7.tessaline"} << none << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\".*\\.\n$" << 1;
         QTest::newRow("incomplete") << QStringList{"--export", "x.svg", "incomplete.tessaline"} << none << 1 << "" << "^tessaline: incomplete.tessaline: the diagram needs \"MaintName\", which is empty\\.\n$" << 1;
         QTest::newRow("no such file") << QStringList{"--export", "x.png", "gone.tessaline"} << none << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
@@ -212,6 +214,7 @@ private slots:
         QTest::newRow("png of a size") << QStringList{"--export", "s.png", "--size", "800x600", "good.tessaline"} << "s.png" << "png" << QSize(800, 600);
         QTest::newRow("format over the name") << QStringList{"--export", "d.out", "--format", "svg", "good.tessaline"} << "d.out" << "svg" << QSize();
         QTest::newRow("svg to standard output") << QStringList{"--export", "-", "--format", "svg", "good.tessaline"} << "-" << "svg" << QSize();
+        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << QSize(1518, 1314);
         QTest::newRow("pdf to standard output") << QStringList{"--export", "-", "-f", "PDF", "good.tessaline"} << "-" << "pdf" << QSize();
         // clang-format on
     }

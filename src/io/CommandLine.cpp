@@ -14,12 +14,14 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace {
 
 constexpr int exitUsage = 2;
 
 struct Request {
+    QString platform; // from Qt's -platform option
     QString file;
     QString exportTo; // empty: start the windows
     std::optional<DiagramExport::Format> format;
@@ -34,6 +36,51 @@ void printLine(FILE* stream, const QString& line) {
 
 QString programName() {
     return QStringLiteral("tessaline");
+}
+
+// Qt's own options, which every Qt program accepts and which the application object reads,
+// and whether each takes a value.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+// clang-format off
+constexpr QtOption qtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true}, {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true}, {"session", true}, {"display", true}, {"name", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+// clang-format on
+
+// Takes Qt's own options out of the arguments, in "-name value", "--name value" and
+// "-name=value" forms, noting the platform one asks for.
+QStringList withoutQtOptions(const QStringList& arguments, QString* platform) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const QString name = QString(argument).remove(QRegularExpression(QStringLiteral("^--?")));
+        const QtOption* found = nullptr;
+        for (const QtOption& option : qtOptions) {
+            if (i > 0 && argument.startsWith(u'-') &&
+                (name == QLatin1String(option.name) ||
+                 (option.value && name.startsWith(QLatin1String(option.name) + u'='))))
+                found = &option;
+        }
+        if (!found) {
+            rest.append(argument);
+            continue;
+        }
+        QString value;
+        if (name.contains(u'='))
+            value = name.section(u'=', 1);
+        else if (found->value && i + 1 < arguments.size())
+            value = arguments.at(++i);
+        if (found->name == std::string_view("platform"))
+            *platform = value;
+    }
+    return rest;
 }
 
 // A short usage, for a command line the program does not understand.
@@ -80,7 +127,7 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
         QCoreApplication::translate("CommandLine", "An answers file (.tessaline) to open."),
         QStringLiteral("[FILE]"));
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(withoutQtOptions(arguments, &request.platform)))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         printLine(stdout, parser.helpText().trimmed());
@@ -174,8 +221,9 @@ int exportDiagram(const Request& request) {
 
 // Which variable the windows would need and lack, or an empty text. A platform named in the
 // environment is the user's own choice and is left to Qt.
-QString missingDisplay() {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+QString missingDisplay(const QString& platformOption) {
+    const QString platform =
+        platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (platform.isEmpty() && !x11 && !wayland)
@@ -203,11 +251,13 @@ int run(int argc, char* argv[]) {
         // Rendering needs fonts but no screen: the offscreen platform has both ways covered.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepOnlyErrors);
-        QApplication app(argc, argv);
+        // Qt's own options are left out too: a -platform option would win over offscreen.
+        int bareCount = 1;
+        QApplication app(bareCount, argv);
         Startup::configureApplication(app);
         return exportDiagram(request);
     }
-    if (const QString missing = missingDisplay(); !missing.isEmpty()) {
+    if (const QString missing = missingDisplay(request.platform); !missing.isEmpty()) {
         printLine(stderr, QStringLiteral("%1: cannot show the windows: %2 (no display; "
                                          "--export renders a diagram without one).")
                               .arg(programName(), missing));
