@@ -167,7 +167,7 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"))
                 .match(parser.value(sizeOption));
-        constexpr int largest = 16384;
+        constexpr int largest = 8192;
         const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (width < 1 || height < 1 || width > largest || height > largest)
