@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("no display") << QStringList{"good.tessaline"} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY is set.*\n$" << 1;
         QTest::newRow("no display, no file") << QStringList{} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY.*\n$" << 1;
         QTest::newRow("xcb without DISPLAY") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
+        QTest::newRow("a display that is not there") << QStringList{} << QStringList{"DISPLAY=:4711"} << 1 << "" << "^tessaline: .*could not be reached \\(DISPLAY is \":4711\".*\n$" << 1;
         QTest::newRow("-platform xcb without DISPLAY") << QStringList{"-platform", "xcb"} << none << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
         QTest::newRow("Qt's options are Qt's") << QStringList{"-style=fusion", "--reverse", "--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
         QTest::newRow("bad count") << QStringList{"--export", "x.pdf", "count7.tessaline"} << none << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\".*\\.\n$" << 1;

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -233,6 +234,25 @@ QString missingDisplay(const QString& platformOption) {
     return QString();
 }
 
+// While the application object connects to the window system: when it cannot, Qt's advice is
+// to reinstall the program, and it aborts. The user is told instead which display could not
+// be reached, in one line, and the program ends with status 1.
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtFatalMsg) {
+        printLine(stderr, QStringLiteral("%1: cannot show the windows: the window system could "
+                                         "not be reached (DISPLAY is \"%2\", WAYLAND_DISPLAY "
+                                         "is \"%3\").")
+                              .arg(programName(), qEnvironmentVariable("DISPLAY"),
+                                   qEnvironmentVariable("WAYLAND_DISPLAY")));
+        std::_Exit(1);
+    }
+    // Qt's notes on the way to that end say the same at length.
+    if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.qpa")))
+        return;
+    printLine(stderr, message);
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -263,7 +283,9 @@ int run(int argc, char* argv[]) {
                               .arg(programName(), missing));
         return 1;
     }
+    qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     return Startup::run(app, {}, request.file);
 }
 
