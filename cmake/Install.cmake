@@ -11,6 +11,9 @@ install(FILES ${TESSALINE_DATA_DIR}/${TESSALINE_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TESSALINE_DATA_DIR}/${TESSALINE_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The answers file's type, which the launcher opens.
+install(FILES ${TESSALINE_DATA_DIR}/${TESSALINE_APP_ID}.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${TESSALINE_APP_ID}.xml)
 
 # The icon theme looks for the vector icon under scalable/ and for each bitmap under its size.
 install(FILES ${TESSALINE_DATA_DIR}/icons/${TESSALINE_APP_ID}.svg

@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev
+    qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev qt6-svg-dev
     fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
-    xvfb xdotool x11-utils x11-apps imagemagick python3
-    desktop-file-utils appstream dpkg-dev file binutils man-db groff-base
+    xvfb xdotool xclip x11-utils x11-apps imagemagick python3
+    desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db groff-base
     at-spi2-core dbus dbus-x11 python3 python3-pyatspi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = "--bench" ]; then

@@ -1,8 +1,5 @@
-#include "shell/Startup.h"
-
-#include <QApplication>
+#include "io/CommandLine.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return Startup::run(app);
+    return CommandLine::run(argc, argv);
 }

@@ -22,6 +22,9 @@ tessaline_add_e2e(wizard_6_1 wizard 6 1)
 tessaline_add_e2e(back_smaller back-smaller)
 tessaline_add_e2e(help help)
 tessaline_add_e2e(exit exit)
+tessaline_add_e2e(save_open save-open)
+tessaline_add_e2e(open_file open-file)
+tessaline_add_e2e(export_copy export-copy)
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.

@@ -65,19 +65,12 @@ void fillRecord(const QString& inputCount, const QString& outputCount) {
     t.MaintName = QStringLiteral("Self test");
     t.InputCount = inputCount;
     t.OutputCount = outputCount;
-    QString* inputs[] = {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3,
-                         &t.InputEntity4, &t.InputEntity5, &t.InputEntity6};
-    QString* inFlows[] = {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3,
-                          &t.InputDataFlow4, &t.InputDataFlow5, &t.InputDataFlow6};
-    QString* outputs[] = {&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
-                          &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6};
-    QString* outFlows[] = {&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3,
-                           &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6};
-    for (int k = 0; k < 6; ++k) {
-        *inputs[k] = QStringLiteral("In %1").arg(k + 1);
-        *inFlows[k] = QStringLiteral("Flow %1").arg(k + 1);
-        *outputs[k] = QStringLiteral("Out %1").arg(k + 1);
-        *outFlows[k] = QStringLiteral("Result %1").arg(k + 1);
+    for (int k = 1; k <= 6; ++k) {
+        t.*rowMember(WindowName::frmQA2, FieldKind::Entity, k) = QStringLiteral("In %1").arg(k);
+        t.*rowMember(WindowName::frmQA2, FieldKind::DataFlow, k) = QStringLiteral("Flow %1").arg(k);
+        t.*rowMember(WindowName::frmQA3, FieldKind::Entity, k) = QStringLiteral("Out %1").arg(k);
+        t.*rowMember(WindowName::frmQA3, FieldKind::DataFlow, k) =
+            QStringLiteral("Result %1").arg(k);
     }
 }
 

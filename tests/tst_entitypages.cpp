@@ -3,6 +3,7 @@
 #include "pages/EntityPage.h"
 #include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
+#include "support/DiagramRecord.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +17,8 @@
 namespace {
 
 // What the tests expect of each entity page, written out here rather than taken from the
-// page's own table, so a wrong table shows.
+// page's own table, so a wrong table shows. The fields come from the record's field table,
+// which tst_answersfile checks against the record's members one by one.
 struct PageUnderTest {
     WindowName window;
     QString combo;
@@ -36,12 +38,9 @@ const PageUnderTest inputPage{
     QStringLiteral("txtInputEntity"),
     QStringLiteral("txtInputDataFlow"),
     QStringLiteral("cmdNext"),
-    {&TemplateRecord::InputEntity1, &TemplateRecord::InputEntity2, &TemplateRecord::InputEntity3,
-     &TemplateRecord::InputEntity4, &TemplateRecord::InputEntity5, &TemplateRecord::InputEntity6},
+    rowMembers(WindowName::frmQA2, FieldKind::Entity),
     &TemplateRecord::InputCount,
-    {&TemplateRecord::InputDataFlow1, &TemplateRecord::InputDataFlow2,
-     &TemplateRecord::InputDataFlow3, &TemplateRecord::InputDataFlow4,
-     &TemplateRecord::InputDataFlow5, &TemplateRecord::InputDataFlow6},
+    rowMembers(WindowName::frmQA2, FieldKind::DataFlow),
     WindowName::frmQA1,
     WindowName::frmQA3,
 };
@@ -52,13 +51,9 @@ const PageUnderTest outputPage{
     QStringLiteral("txtOutputEntity"),
     QStringLiteral("txtOutputDataFlow"),
     QStringLiteral("cmdSubmit"),
-    {&TemplateRecord::OutputEntity1, &TemplateRecord::OutputEntity2, &TemplateRecord::OutputEntity3,
-     &TemplateRecord::OutputEntity4, &TemplateRecord::OutputEntity5,
-     &TemplateRecord::OutputEntity6},
+    rowMembers(WindowName::frmQA3, FieldKind::Entity),
     &TemplateRecord::OutputCount,
-    {&TemplateRecord::OutputDataFlow1, &TemplateRecord::OutputDataFlow2,
-     &TemplateRecord::OutputDataFlow3, &TemplateRecord::OutputDataFlow4,
-     &TemplateRecord::OutputDataFlow5, &TemplateRecord::OutputDataFlow6},
+    rowMembers(WindowName::frmQA3, FieldKind::DataFlow),
     WindowName::frmQA2,
     WindowName::frmDiagram,
 };

@@ -207,16 +207,12 @@ private slots:
         TemplateRecord& t = Module1::Template;
         t.SystemName = t.InterfaceName = t.MaintName = QStringLiteral("Wages");
         t.InputCount = t.OutputCount = QStringLiteral("6");
-        for (QString* field :
-             {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3, &t.InputEntity4, &t.InputEntity5,
-              &t.InputEntity6, &t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
-              &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6})
-            *field = QStringLiteral("Bank");
-        for (QString* field :
-             {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3, &t.InputDataFlow4,
-              &t.InputDataFlow5, &t.InputDataFlow6, &t.OutputDataFlow1, &t.OutputDataFlow2,
-              &t.OutputDataFlow3, &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6})
-            *field = QStringLiteral("Wages");
+        for (const RecordField& field : recordFields()) {
+            if (field.kind == FieldKind::Entity)
+                t.*field.member = QStringLiteral("Bank");
+            else if (field.kind == FieldKind::DataFlow)
+                t.*field.member = QStringLiteral("Wages");
+        }
         ProgramUnderTest program;
         auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
         const CanvasElementDesign* e = diagram->canvas().model().design(label);

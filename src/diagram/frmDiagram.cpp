@@ -2,11 +2,17 @@
 
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramPopulation.h"
+#include "io/Clipboard.h"
+#include "io/DiagramExport.h"
 #include "shell/Accessibility.h"
 #include "shell/TemplateRecord.h"
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
 
+#include <QAction>
+#include <QDir>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 
@@ -34,20 +40,17 @@ FormDesign makeDesign() {
     return d;
 }
 
-// Which slots a count text opens, from the top: one entity sits in slot 3 and each further one
-// adds a slot alternately below and above. The text is compared exactly; anything but "1" to
-// "5" opens all six.
-std::pair<int, int> slotRun(const QString& count) {
-    static const char* const texts[] = {"1", "2", "3", "4", "5"};
-    static const std::pair<int, int> runs[] = {{3, 3}, {3, 4}, {2, 4}, {2, 5}, {1, 5}};
-    for (int i = 0; i < 5; ++i) {
-        if (count == QLatin1String(texts[i]))
-            return runs[i];
-    }
-    return {1, 6};
-}
-
 } // namespace
+
+const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
+    // clang-format off
+    static const QList<MenuEntry> entries = {
+        {"mnuExport", "Export\u2026", "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
+        {"mnuCopy",   "Copy",          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
+    };
+    // clang-format on
+    return entries;
+}
 
 const FormDesign& frmDiagram::designTable() {
     static const FormDesign design = makeDesign();
@@ -66,62 +69,33 @@ frmDiagram::frmDiagram(Forms& forms)
             &frmDiagram::cmdPrint_Click);
     connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
             &frmDiagram::cmdExit_Click);
+
+    m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const MenuEntry& entry : canvasMenu()) {
+        auto* action = new QAction(tr(entry.caption), this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, entry.handler);
+        // On the window for its shortcut, on the canvas for the menu.
+        addAction(action);
+        m_canvas->addAction(action);
+        m_menu.append(action);
+    }
 }
 
-void frmDiagram::setCaption(const QString& element, const QString& caption) {
-    m_canvas->model().setCaption(element, caption);
-}
-
-void frmDiagram::showSlots(const QString& side, const QString& count,
-                           const QString* const (&entities)[6],
-                           const QString* const (&dataFlows)[6]) {
-    DiagramCanvasModel& model = m_canvas->model();
-    const auto [first, last] = slotRun(count);
-    const QString box = QStringLiteral("lbl%1").arg(side);
-    const QString flow = QStringLiteral("lbl%1DataFlow").arg(side);
-    const QString segment =
-        side == QLatin1String("Input") ? QStringLiteral("L") : QStringLiteral("LineOut");
-    // The j-th open slot from the top shows entity j; fields beyond the count are not read.
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = box + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, *entities[slot - first]);
+QAction* frmDiagram::menuAction(const QString& name) const {
+    for (QAction* action : m_menu) {
+        if (action->objectName() == name)
+            return action;
     }
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = flow + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, *dataFlows[slot - first]);
-    }
-    for (int slot = first; slot <= last; ++slot) {
-        // Slot 3's arrow is one straight run with its head; every other has five segments.
-        const QLatin1String letters = slot == 3 ? QLatin1String("abc") : QLatin1String("abcde");
-        for (QChar letter : letters)
-            model.setVisible(segment + QString::number(slot) + letter, true);
-    }
+    return nullptr;
 }
 
 void frmDiagram::Form_Load() {
-    const TemplateRecord& t = Module1::Template;
     // The window is not on screen yet, so this repaint shows nothing until it is.
     update();
-    setCaption(QStringLiteral("lblUserInterface"), t.InterfaceName);
-    setCaption(QStringLiteral("lblSystemName"), t.SystemName);
-    setCaption(QStringLiteral("lblMaint"), t.MaintName);
-
-    // Both counts are read before any slot is touched.
-    const QString inputCount = t.InputCount;
-    const QString outputCount = t.OutputCount;
-
-    showSlots(QStringLiteral("Input"), inputCount,
-              {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3, &t.InputEntity4, &t.InputEntity5,
-               &t.InputEntity6},
-              {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3, &t.InputDataFlow4,
-               &t.InputDataFlow5, &t.InputDataFlow6});
-    showSlots(QStringLiteral("Output"), outputCount,
-              {&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3, &t.OutputEntity4,
-               &t.OutputEntity5, &t.OutputEntity6},
-              {&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3, &t.OutputDataFlow4,
-               &t.OutputDataFlow5, &t.OutputDataFlow6});
+    populateDiagram(m_canvas->model(), Module1::Template);
 }
 
 void frmDiagram::cmdBack_Click() {
@@ -152,6 +126,55 @@ void frmDiagram::cmdPrint_Click() {
         forms().tellUser(
             QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
     print->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDiagram::mnuExport_Click() {
+    using DiagramExport::Format;
+    static const std::pair<Format, const char*> filters[] = {
+        {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
+        {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
+        {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+    };
+    QStringList names;
+    for (const auto& [format, filter] : filters)
+        names.append(tr(filter));
+    const FileDialogAnswer answer = forms().FileDialog(
+        this, {.mode = FileDialogRequest::Mode::Save,
+               .title = tr("Export Diagram"),
+               .path = QDir::home().filePath(design().caption + QStringLiteral(".pdf")),
+               .filters = names,
+               .selectedFilter = names.constFirst()});
+    if (answer.path.isEmpty())
+        return;
+    // The name's extension says the format; a name without one takes the filter's.
+    QString path = answer.path;
+    std::optional<Format> format = DiagramExport::formatOfPath(path);
+    if (!format) {
+        const qsizetype picked = std::max<qsizetype>(names.indexOf(answer.filter), 0);
+        format = filters[picked].first;
+        path += u'.' + DiagramExport::extension(*format);
+    }
+    const QByteArray bytes = DiagramExport::render(
+        *format, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); },
+        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
+                                            : DiagramExport::writeFile(path, bytes);
+    if (!problem.isEmpty())
+        forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
+                             .arg(QDir::toNativeSeparators(path), problem));
+}
+
+void frmDiagram::mnuCopy_Click() {
+    const auto paint = [this](QPainter& painter) {
+        m_canvas->paintInTwips(painter);
+    };
+    const QSizeF size = DiagramCanvas::twipsSize();
+    const QString title = Module1::Template.SystemName;
+    Clipboard::putPicture(
+        DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
+                              DiagramExport::defaultPngSize(size, devicePixelRatioF())),
+        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
 }
 
 void frmDiagram::cmdExit_Click() {

@@ -143,6 +143,40 @@ void EntityPage::Forward_Click() {
     forms().Show(m_table.nextWindow);
 }
 
+void EntityPage::saveAnswers(TemplateRecord& record) const {
+    for (const RecordWrite& write : m_table.writes) {
+        QWidget* source = element(write.element);
+        if (auto* box = qobject_cast<TextBox*>(source))
+            record.*write.field = box->text();
+        else if (auto* list = qobject_cast<QComboBox*>(source))
+            record.*write.field = list->currentText();
+    }
+}
+
+void EntityPage::showAnswers(const TemplateRecord& record) {
+    const RecordField* countField = recordField(windowName(), FieldKind::Count);
+    const int index = combo()->findText(record.*countField->member, Qt::MatchExactly);
+    if (index < 0) {
+        combo()->setCurrentIndex(-1);
+        for (int row = 1; row <= rowCount; ++row) {
+            for (TextBox* box : {entityBox(row), flowBox(row)}) {
+                box->setEnabled(false);
+                box->setBackColor(SystemColor::GrayText);
+                box->clear();
+            }
+        }
+        return;
+    }
+    combo()->setCurrentIndex(index);
+    Combo_Click();
+    for (int row = 1; row <= rowCount; ++row) {
+        if (!entityBox(row)->isEnabled())
+            continue;
+        entityBox(row)->setText(record.*rowMember(windowName(), FieldKind::Entity, row));
+        flowBox(row)->setText(record.*rowMember(windowName(), FieldKind::DataFlow, row));
+    }
+}
+
 void EntityPage::cmdBack_Click() {
     forms().Hide(windowName());
     forms().Show(m_table.backWindow);

@@ -68,6 +68,13 @@ public:
     void cmdBack_Click();
     void cmdHelp_Click();
 
+    // What the page shows into the record's fields of this page: the count as the list shows
+    // it, every box as it is.
+    void saveAnswers(TemplateRecord& record) const;
+    // The page as if the user had picked the record's count and typed its rows; with no
+    // count, every row closed as at the start.
+    void showAnswers(const TemplateRecord& record);
+
     QComboBox* combo() const;
     TextBox* entityBox(int row) const; // rows 1 to 6
     TextBox* flowBox(int row) const;

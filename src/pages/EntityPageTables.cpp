@@ -58,6 +58,9 @@ std::array<QString, 6> captionLabelNames(const std::array<int, 6>& indexes) {
 }
 
 ElementDesign rowBox(QString name, int left, int top, int tabIndex, QString rowLabel) {
+    // A box is named after the field it fills, and accepts as much as that field holds.
+    const RecordField* field = recordField(QStringView(name).mid(3));
+    Q_ASSERT(field);
     return ElementDesign{
         .name = std::move(name),
         .kind = ElementKind::TextBox,
@@ -69,7 +72,7 @@ ElementDesign rowBox(QString name, int left, int top, int tabIndex, QString rowL
         .backColor = SystemColor::GrayText,
         .foreColor = SystemColor::WindowText,
         .tabIndex = tabIndex,
-        .maxLength = 20,
+        .maxLength = field->limit,
         .enabled = false,
         .buddy = std::move(rowLabel),
     };
@@ -179,19 +182,18 @@ FormDesign outputDesign() {
     return d;
 }
 
-// The record fields in the order they are stored: the six entity names, the count, then the
-// six data-flow names.
-std::vector<RecordWrite> recordWrites(const QString& entityStem, const QString& flowStem,
-                                      const QString& combo,
-                                      const std::array<QString TemplateRecord::*, 6>& entities,
-                                      QString TemplateRecord::*count,
-                                      const std::array<QString TemplateRecord::*, 6>& flows) {
+// The page's fields in the order they are stored, each from the box named after it or, for
+// the count, from the list.
+std::vector<RecordWrite> recordWrites(WindowName page, const QString& combo) {
     std::vector<RecordWrite> writes;
-    for (int row = 1; row <= 6; ++row)
-        writes.push_back({entityStem + QString::number(row), entities[row - 1]});
-    writes.push_back({combo, count});
-    for (int row = 1; row <= 6; ++row)
-        writes.push_back({flowStem + QString::number(row), flows[row - 1]});
+    for (const RecordField& field : recordFields()) {
+        if (field.page != page)
+            continue;
+        writes.push_back({field.kind == FieldKind::Count
+                              ? combo
+                              : QStringLiteral("txt") + QLatin1String(field.name),
+                          field.member});
+    }
     return writes;
 }
 
@@ -206,14 +208,7 @@ EntityPageTable inputTable() {
         .rowLabels = rowLabelNames,
         .entityCaptions = captionLabelNames(entityCaptionIndex),
         .flowCaptions = captionLabelNames(flowCaptionIndex),
-        .writes = recordWrites(entityStem, flowStem, QStringLiteral("Combo1"),
-                               {&TemplateRecord::InputEntity1, &TemplateRecord::InputEntity2,
-                                &TemplateRecord::InputEntity3, &TemplateRecord::InputEntity4,
-                                &TemplateRecord::InputEntity5, &TemplateRecord::InputEntity6},
-                               &TemplateRecord::InputCount,
-                               {&TemplateRecord::InputDataFlow1, &TemplateRecord::InputDataFlow2,
-                                &TemplateRecord::InputDataFlow3, &TemplateRecord::InputDataFlow4,
-                                &TemplateRecord::InputDataFlow5, &TemplateRecord::InputDataFlow6}),
+        .writes = recordWrites(WindowName::frmQA2, QStringLiteral("Combo1")),
         .handlers =
             {
                 {QStringLiteral("Combo1"), QStringLiteral("Combo1_Click"),
@@ -243,15 +238,7 @@ EntityPageTable outputTable() {
         .rowLabels = rowLabelNames,
         .entityCaptions = captionLabelNames(entityCaptionIndex),
         .flowCaptions = captionLabelNames(flowCaptionIndex),
-        .writes =
-            recordWrites(entityStem, flowStem, QStringLiteral("Combo2"),
-                         {&TemplateRecord::OutputEntity1, &TemplateRecord::OutputEntity2,
-                          &TemplateRecord::OutputEntity3, &TemplateRecord::OutputEntity4,
-                          &TemplateRecord::OutputEntity5, &TemplateRecord::OutputEntity6},
-                         &TemplateRecord::OutputCount,
-                         {&TemplateRecord::OutputDataFlow1, &TemplateRecord::OutputDataFlow2,
-                          &TemplateRecord::OutputDataFlow3, &TemplateRecord::OutputDataFlow4,
-                          &TemplateRecord::OutputDataFlow5, &TemplateRecord::OutputDataFlow6}),
+        .writes = recordWrites(WindowName::frmQA3, QStringLiteral("Combo2")),
         .handlers =
             {
                 {QStringLiteral("Combo2"), QStringLiteral("Combo2_Click"),

@@ -11,6 +11,15 @@
 
 namespace {
 
+// A box is named after the field it fills, and accepts as much as that field holds.
+QString boxName(const RecordField& field) {
+    return QStringLiteral("txt") + QLatin1String(field.name);
+}
+
+int limitOf(const char* field) {
+    return recordField(QLatin1String(field))->limit;
+}
+
 // A question label: two lines of Arial on the page, naming the text box beside it.
 ElementDesign questionLabel(QString name, QString caption, int top, int width, int height,
                             int tabIndex, bool transparent) {
@@ -85,24 +94,24 @@ FormDesign makeDesign() {
         questionLabel(QStringLiteral("Label2"),
                       QStringLiteral("1. Please Enter the name of\nProcess and Control Function:"),
                       1560, 3135, 615, 4, true));
-    d.elements.push_back(
-        nameBox(QStringLiteral("txtSystemName"), 1560, 0, 40, QStringLiteral("Label2")));
+    d.elements.push_back(nameBox(QStringLiteral("txtSystemName"), 1560, 0, limitOf("SystemName"),
+                                 QStringLiteral("Label2")));
     d.elements.push_back(
         limitNote(QStringLiteral("Label5"), QStringLiteral("(Max 40 characters)"), 2040, 7));
     d.elements.push_back(
         questionLabel(QStringLiteral("Label4"),
                       QStringLiteral("2. Please Enter the name of\nUser Interface Processing:"),
                       2640, 3015, 735, 5, true));
-    d.elements.push_back(
-        nameBox(QStringLiteral("txtInterfaceName"), 2640, 1, 25, QStringLiteral("Label4")));
+    d.elements.push_back(nameBox(QStringLiteral("txtInterfaceName"), 2640, 1,
+                                 limitOf("InterfaceName"), QStringLiteral("Label4")));
     d.elements.push_back(
         limitNote(QStringLiteral("Label7"), QStringLiteral("(Max 25 characters)"), 3120, 9));
     d.elements.push_back(
         questionLabel(QStringLiteral("Label3"),
                       QStringLiteral("3. Please Enter the name of\nmaintenance and Self-test:"),
                       3720, 3255, 735, 10, false));
-    d.elements.push_back(
-        nameBox(QStringLiteral("txtMaintName"), 3720, 2, 25, QStringLiteral("Label3")));
+    d.elements.push_back(nameBox(QStringLiteral("txtMaintName"), 3720, 2, limitOf("MaintName"),
+                                 QStringLiteral("Label3")));
     d.elements.push_back(
         limitNote(QStringLiteral("Label6"), QStringLiteral("(Max 25 characters)"), 4200, 8));
     d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5280,
@@ -110,17 +119,6 @@ FormDesign makeDesign() {
                                        QStringLiteral("Next Form"), true));
     return d;
 }
-
-// The boxes in the order Next checks them, each with the field it fills.
-struct NameBox {
-    const char* element;
-    QString TemplateRecord::*field;
-};
-constexpr NameBox nameBoxes[] = {
-    {"txtSystemName", &TemplateRecord::SystemName},
-    {"txtInterfaceName", &TemplateRecord::InterfaceName},
-    {"txtMaintName", &TemplateRecord::MaintName},
-};
 
 } // namespace
 
@@ -139,18 +137,37 @@ frmQA1::frmQA1(Forms& forms)
 
 void frmQA1::cmdNext_Click() {
     // Every check runs before anything is stored, so a refused Next leaves the record whole.
-    for (const NameBox& entry : nameBoxes) {
-        TextBox* box = element<TextBox>(QLatin1String(entry.element));
+    // The page's fields come in the order Next checks them.
+    for (const RecordField& field : recordFields()) {
+        if (field.page != WindowName::frmQA1)
+            continue;
+        TextBox* box = element<TextBox>(boxName(field));
         if (box->text().isEmpty()) {
             forms().tellUser(PageMessages::fillTheBoxes());
             box->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    for (const NameBox& entry : nameBoxes)
-        Module1::Template.*entry.field = element<TextBox>(QLatin1String(entry.element))->text();
+    for (const RecordField& field : recordFields()) {
+        if (field.page == WindowName::frmQA1)
+            Module1::Template.*field.member = element<TextBox>(boxName(field))->text();
+    }
     forms().Hide(WindowName::frmQA1);
     forms().Show(WindowName::frmQA2);
+}
+
+void frmQA1::saveAnswers(TemplateRecord& record) const {
+    for (const RecordField& field : recordFields()) {
+        if (field.page == WindowName::frmQA1)
+            record.*field.member = element<TextBox>(boxName(field))->text();
+    }
+}
+
+void frmQA1::showAnswers(const TemplateRecord& record) {
+    for (const RecordField& field : recordFields()) {
+        if (field.page == WindowName::frmQA1)
+            element<TextBox>(boxName(field))->setText(record.*field.member);
+    }
 }
 
 void frmQA1::cmdHelp_Click() {

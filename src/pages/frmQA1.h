@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Form.h"
+#include "shell/TemplateRecord.h"
 
 // The system information page: the three names that describe the system itself. Next checks
 // that none is empty, stores them and moves on to the input entities page.
@@ -12,5 +13,9 @@ public:
     static const FormDesign& designTable();
 
     void cmdNext_Click();
+
+    // The page's boxes into the record's fields of this page, and back, as if typed.
+    void saveAnswers(TemplateRecord& record) const;
+    void showAnswers(const TemplateRecord& record);
     void cmdHelp_Click();
 };

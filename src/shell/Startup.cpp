@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "io/AnswersSession.h"
 #include "shell/Form.h"
 #include "shell/Windows.h"
 
@@ -50,13 +51,20 @@ private:
 
 namespace Startup {
 
-int run(QApplication& app, const FirstPaintHook& afterFirstPaint) {
+int run(QApplication& app, const FirstPaintHook& afterFirstPaint, const QString& answersFile) {
     configureApplication(app);
     Forms forms(windowFactory());
     std::unique_ptr<FirstPaintWatcher> watcher;
     if (afterFirstPaint)
         watcher = std::make_unique<FirstPaintWatcher>(forms, afterFirstPaint);
     start(forms);
+    if (!answersFile.isEmpty()) {
+        // Queued, so that a message about a bad file comes over the splash screen.
+        AnswersSession* session = forms.findChild<AnswersSession*>();
+        QMetaObject::invokeMethod(
+            session, [session, answersFile] { session->openFile(answersFile); },
+            Qt::QueuedConnection);
+    }
     return app.exec();
 }
 
@@ -93,6 +101,7 @@ Forms::Factory windowFactory() {
 void start(Forms& forms) {
     QObject::connect(&forms, &Forms::programEnded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    new AnswersSession(forms, &forms);
     forms.Show(WindowName::frmSplash2);
 }
 

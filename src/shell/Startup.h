@@ -14,8 +14,10 @@ using FirstPaintHook = std::function<void(Forms&)>;
 // The whole program after the application object exists: settings, the window layer, the
 // splash screen and the event loop, until the last window has gone. The program itself passes
 // no hook; the start-up benchmarks pass one that stops or drives the program from the moment
-// the first window is on the screen, so that they measure exactly this path.
-int run(QApplication& app, const FirstPaintHook& afterFirstPaint = {});
+// the first window is on the screen, so that they measure exactly this path. An answers file,
+// when given, is put into the pages once the event loop runs.
+int run(QApplication& app, const FirstPaintHook& afterFirstPaint = {},
+        const QString& answersFile = {});
 
 // Application-wide settings that every start of the program shares.
 void configureApplication(QApplication& app);
@@ -23,8 +25,9 @@ void configureApplication(QApplication& app);
 // Makes any window of the program by its name.
 Forms::Factory windowFactory();
 
-// Shows the splash screen and ties the end of the program to the window layer's rule: the
-// program ends once no window is loaded, not when Qt thinks the last window closed.
+// Shows the splash screen, gives every page its save and open keys, and ties the end of the program
+// to the window layer's rule: the program ends once no window is loaded, not when Qt thinks the
+// last window closed.
 void start(Forms& forms);
 
 } // namespace Startup

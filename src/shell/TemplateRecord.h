@@ -1,6 +1,11 @@
 #pragma once
 
+#include "shell/Design.h"
+
+#include <QAnyStringView>
 #include <QString>
+
+#include <span>
 
 // The one template that the pages write and the diagram reads. Every field holds text exactly
 // as the user typed it; the two counts stay text too ("1" to "6").
@@ -20,6 +25,35 @@ struct TemplateRecord {
 
     bool operator==(const TemplateRecord&) const = default;
 };
+
+// What a field of the record holds.
+enum class FieldKind { Name, Count, Entity, DataFlow };
+
+// One field of the record: its name (the member's own name), the member, the most code points
+// its box on the page accepts (0 for a count, which is picked from a list), the page that fills
+// it and, for an entity or a data flow, its row (1 to 6; 0 otherwise).
+struct RecordField {
+    const char* name;
+    QString TemplateRecord::*member;
+    FieldKind kind;
+    int limit;
+    WindowName page;
+    int row;
+};
+
+// Every field of the record once, page by page in the order each page's forward command
+// stores them: the first page's three names in the order it checks them, then for each entity
+// page its six entity names, its count and its six data-flow names.
+std::span<const RecordField> recordFields();
+
+// The field of that name, or nullptr.
+const RecordField* recordField(QAnyStringView name);
+
+// The field of that page, kind and row (0 for a name or a count), or nullptr.
+const RecordField* recordField(WindowName page, FieldKind kind, int row = 0);
+
+// The member holding row `row` (1 to 6) of an entity page's entities or data flows.
+QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row);
 
 // Module1 holds the record and nothing else. It is the program's only global state: it starts
 // with every field empty and lives, unsaved, until the program ends.

@@ -4,6 +4,8 @@
 #include "shell/Form.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -39,6 +41,10 @@ Form* Forms::Show(WindowName name) {
     form->raise();
     form->activateWindow();
     return form;
+}
+
+Form* Forms::Load(WindowName name) {
+    return load(name);
 }
 
 void Forms::Hide(WindowName name) {
@@ -116,6 +122,34 @@ int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     if (yesNo)
         return answer == QMessageBox::No ? MsgBoxResult::No : MsgBoxResult::Yes;
     return MsgBoxResult::Ok;
+}
+
+void Forms::setFileDialogAnswerer(FileDialogAnswerer answerer) {
+    m_fileAnswerer = std::move(answerer);
+}
+
+FileDialogAnswer Forms::FileDialog(QWidget* parent, const FileDialogRequest& request) {
+    if (m_fileAnswerer)
+        return m_fileAnswerer(request);
+    QFileDialog dialog(parent, request.title);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    const bool save = request.mode == FileDialogRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    const QFileInfo suggested(request.path);
+    if (suggested.isDir()) {
+        dialog.setDirectory(suggested.absoluteFilePath());
+    } else if (!request.path.isEmpty()) {
+        dialog.setDirectory(suggested.absolutePath());
+        dialog.selectFile(suggested.fileName());
+    }
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,

@@ -7,12 +7,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
 #include <memory>
 
 class Form;
+class QWidget;
 
 // Message box flags and answers, as the program's handlers use them.
 namespace MsgBoxFlags {
@@ -34,6 +36,23 @@ struct MessageBoxRequest {
     QString title;
 };
 
+// A file dialog: a name to save to or a file to open, with the filters it offers
+// ("PDF (*.pdf)") and the one picked first.
+struct FileDialogRequest {
+    enum class Mode { Save, Open };
+    Mode mode = Mode::Save;
+    QString title;
+    QString path; // the folder, or the name suggested
+    QStringList filters;
+    QString selectedFilter;
+};
+
+// The file picked and the filter shown when it was; an empty path when the user cancelled.
+struct FileDialogAnswer {
+    QString path;
+    QString filter;
+};
+
 // The window layer: every window by its name, not loaded, loaded and hidden, or visible.
 // Show loads a window in its design state on first use and brings it to the front; Hide keeps
 // every value; Unload discards the window once the running handler has returned. The program
@@ -43,11 +62,14 @@ class Forms : public QObject {
 public:
     using Factory = std::function<std::unique_ptr<Form>(WindowName, Forms&)>;
     using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+    using FileDialogAnswerer = std::function<FileDialogAnswer(const FileDialogRequest&)>;
 
     explicit Forms(Factory factory, QObject* parent = nullptr);
     ~Forms() override;
 
     Form* Show(WindowName window);
+    // Loads a window in its design state without showing it; a loaded one stays as it is.
+    Form* Load(WindowName window);
     void Hide(WindowName window);
     void Unload(WindowName window);
     // Ends the whole program: every window goes, help windows too.
@@ -64,6 +86,10 @@ public:
     // so that a box is answered at once, without a timer racing the dialog.
     int MsgBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+    // A modal file dialog over `parent`. Tests install an answerer, as for message boxes.
+    FileDialogAnswer FileDialog(QWidget* parent, const FileDialogRequest& request);
+    void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
     // and the question whether to leave (true for Yes).
@@ -91,6 +117,7 @@ private:
 
     Factory m_factory;
     MessageBoxAnswerer m_answerer;
+    FileDialogAnswerer m_fileAnswerer;
     std::map<WindowName, std::unique_ptr<Form>> m_loaded;
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
     // window can run to its end.

@@ -204,9 +204,11 @@ class Window:
 class Session:
     """One X server and one run of the program on it."""
 
-    def __init__(self, program, name):
+    def __init__(self, program, name, arguments=None):
         self.program = os.path.abspath(program)
         self.name = name
+        # A function of the run's own folder that gives the program's command-line arguments.
+        self.arguments = arguments
         self.xvfb = None
         self.app = None
         self.display = None
@@ -311,7 +313,8 @@ class Session:
         })
         env.update(extra_env or {})
         self.app_log = open(os.path.join(self.workdir, "program.log"), "w+")
-        self.app = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
+        arguments = self.arguments(self.workdir) if self.arguments else []
+        self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=_die_with_parent)
 
@@ -604,7 +607,9 @@ def run_scenarios(scenarios, argv):
     label = "-".join([name] + args)
     started = time.monotonic()
     try:
-        with Session(program, label) as session:
+        # A scenario that needs the program started with arguments says which.
+        arguments = getattr(scenarios[name], "program_arguments", None)
+        with Session(program, label, arguments and (lambda d: arguments(d, *args))) as session:
             scenarios[name](session, *args)
     except Failure as e:
         print(f"FAIL {label}: {e}", file=sys.stderr)

@@ -5,9 +5,13 @@ Usage: scenarios.py <path to tessaline> <scenario> [arguments]
 """
 
 import collections
+import json
 import os
 import re
+import struct
+import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 # The run leaves nothing in the source tree.
 sys.dont_write_bytecode = True
@@ -434,6 +438,162 @@ def print_diagram(s):
         raise Failure("the key after printing did not go to Print")
 
 
+# -- answers files, export and the clipboard -------------------------------------------------
+
+
+def file_dialog(s, title, owner, path):
+    """Types a whole path into a file dialog's name box and accepts it."""
+    dialog = s.window(design.MessageBox(title))
+    s.key("ctrl+a")
+    s.type(path)
+    s.key("Return")
+    s.dialog_closed(dialog, owner)
+
+
+def read_answers(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def replace_text(s, window, element, text):
+    s.click(window, element)
+    s.key("ctrl+a")
+    s.type(text)
+
+
+def save_open(s):
+    """Ctrl+S asks for a name the first time and saves what the page shows; Ctrl+O opens the
+    file again over changed boxes; a second Ctrl+S saves to the same file with no dialog."""
+    qa1 = leave_splash(s)
+    names = {"txtSystemName": "Order Handling", "txtInterfaceName": "Clerk Desk",
+             "txtMaintName": "Self Test"}
+    for element, text in names.items():
+        s.click(qa1, element)
+        s.type(text)
+    typed = box_ink(s.screenshot(), qa1, "txtSystemName")
+    path = os.path.join(s.workdir, "saved answers.tessaline")
+    s.key("ctrl+s")
+    file_dialog(s, "Save Answers", qa1, path)
+    s.wait_for("the answers file", lambda: os.path.exists(path))
+    saved = read_answers(path)
+    want = {"formatVersion": 1, "SystemName": "Order Handling", "InterfaceName": "Clerk Desk",
+            "MaintName": "Self Test", "InputCount": "", "OutputCount": "", "InputEntity1": ""}
+    wrong = {k: saved.get(k) for k, v in want.items() if saved.get(k) != v}
+    if wrong or len(saved) != 30:
+        raise Failure(f"the saved file holds {wrong} ({len(saved)} keys)")
+
+    replace_text(s, qa1, "txtSystemName", "X")
+    s.expect_screen("the changed name", lambda image: None
+                    if box_ink(image, qa1, "txtSystemName") < typed / 2
+                    else "txtSystemName still shows the long name")
+    s.key("ctrl+o")
+    file_dialog(s, "Open Answers", qa1, path)
+    s.expect_screen("the saved name back in txtSystemName", lambda image: None
+                    if box_ink(image, qa1, "txtSystemName") >= typed - 1
+                    else "txtSystemName does not show the saved name")
+
+    replace_text(s, qa1, "txtMaintName", "Changed")
+    s.key("ctrl+s")
+    s.wait_for("the change in the same file",
+               lambda: read_answers(path)["MaintName"] == "Changed")
+    if s.windows_named("Save Answers", visible_only=False):
+        raise Failure("the second Ctrl+S asked for a name again")
+
+
+def answers_for_open(folder):
+    answers = {"formatVersion": 1, "SystemName": "Order Handling",
+               "InterfaceName": "Clerk Desk", "MaintName": "Self Test",
+               "InputCount": "4", "OutputCount": "2"}
+    for side, count in (("Input", 4), ("Output", 2)):
+        for k in range(1, 7):
+            answers[f"{side}Entity{k}"] = entity_name(k) if k <= count else ""
+            answers[f"{side}DataFlow{k}"] = f"flow {k}" if k <= count else ""
+    path = os.path.join(folder, "plant.tessaline")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(answers, f, indent=4)
+    return [path]
+
+
+def open_from_command_line(s):
+    """`tessaline FILE`: the splash as always, then every page holds the file's values, and
+    the forward commands alone lead to the file's diagram."""
+    qa1 = leave_splash(s)
+    colours = page_colours(s, qa1)
+
+    def names_shown(image):
+        for element in ("txtSystemName", "txtInterfaceName", "txtMaintName"):
+            if box_ink(image, qa1, element) < TYPED_INK:
+                return f"{element} does not show the file's name"
+        return None
+
+    s.expect_screen("the file's names on the first page", names_shown)
+    s.click(qa1, "cmdNext")
+    qa2 = s.window(design.frmQA2)
+    s.wait_gone(qa1, "hidden")
+    expect_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", "4", colours,
+                ink={k: True for k in range(1, 5)})
+    s.click(qa2, "cmdNext")
+    qa3 = s.window(design.frmQA3)
+    s.wait_gone(qa2, "hidden")
+    expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", "2", colours,
+                ink={1: True, 2: True})
+    s.click(qa3, "cmdSubmit")
+    diagram = s.window(design.frmDiagram)
+    s.wait_gone(qa3, "hidden")
+    expect_diagram(s, diagram, "4", "2")
+
+
+open_from_command_line.program_arguments = answers_for_open
+
+
+def svg_words(data):
+    root = ElementTree.fromstring(data)
+    texts = ["".join(e.itertext()) for e in root.iter("{http://www.w3.org/2000/svg}text")]
+    return set(" ".join(texts).split())
+
+
+def png_size(data):
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        raise Failure(f"not a PNG: {data[:16]!r}")
+    return struct.unpack(">II", data[16:24])
+
+
+def clipboard(s, target):
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"],
+                            env=s.env, capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
+    return result.stdout if result.returncode == 0 else None
+
+
+def export_copy(s):
+    """Ctrl+Shift+E writes the diagram in the format its name gives; Ctrl+C puts it on the
+    clipboard as PNG and SVG, which another program reads back."""
+    _qa3, diagram, _colours = run_wizard(s, "2", "3")
+    names = {"Order", "Handling", "Clerk", "Desk", "Self", "Test", "flow"}
+    names |= {entity_name(j) for j in range(1, 4)}
+    path = os.path.join(s.workdir, "diagram.svg")
+    s.key("ctrl+shift+e")
+    file_dialog(s, "Export Diagram", diagram, path)
+    s.wait_for("the exported file", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+    with open(path, "rb") as f:
+        missing = names - svg_words(f.read())
+    if missing:
+        raise Failure(f"the exported SVG lacks {sorted(missing)}")
+
+    s.key("ctrl+c")
+    targets = s.wait_for("the diagram on the clipboard", lambda: (lambda t: t if t and all(
+        m in t.decode().split() for m in ("image/png", "image/svg+xml")) else None)(
+        clipboard(s, "TARGETS")))
+    s.step(f"clipboard targets: {targets.decode().split()}")
+    size = png_size(clipboard(s, "image/png"))
+    want = (design.px(design.frmDiagram.width) * 2,
+            design.px(design.frmDiagram.height) * 2)
+    if size != want:
+        raise Failure(f"the clipboard's PNG is {size}, not {want}")
+    missing = names - svg_words(clipboard(s, "image/svg+xml"))
+    if missing:
+        raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -442,6 +602,9 @@ SCENARIOS = {
     "help": help_window,
     "exit": exit_yes,
     "print": print_diagram,
+    "save-open": save_open,
+    "open-file": open_from_command_line,
+    "export-copy": export_copy,
 }
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ expected_files() {
         "share/icons/hicolor/48x48/apps/${app_id}.png" \
         "share/icons/hicolor/scalable/apps/${app_id}.svg" \
         share/man/man1/tessaline.1.gz \
+        "share/mime/packages/${app_id}.xml" \
         "share/metainfo/${app_id}.metainfo.xml" | LC_ALL=C sort
 }
 
@@ -102,6 +103,28 @@ check_desktop_file() {
     fi
 }
 
+check_mime_type() {
+    local prefix=$1 file mime
+    file="$prefix/share/mime/packages/${app_id}.xml"
+    mime=$(mktemp -d)
+    mkdir -p "$mime/packages"
+    cp "$file" "$mime/packages/"
+    if update-mime-database "$mime" >/dev/null 2>&1 \
+        && [ -f "$mime/application/x-tessaline-answers.xml" ] \
+        && grep -q '^application/x-tessaline-answers:\*\.tessaline$' "$mime/globs"; then
+        pass "update-mime-database takes the answers file type and its extension"
+    else
+        fail "update-mime-database does not take the answers file type"
+    fi
+    rm -rf "$mime"
+    if grep -q '^MimeType=application/x-tessaline-answers;$' \
+        "$prefix/share/applications/${app_id}.desktop"; then
+        pass "the launcher opens answers files"
+    else
+        fail "the launcher does not name the answers file type"
+    fi
+}
+
 check_metainfo() {
     local prefix=$1 file output
     file="$prefix/share/metainfo/${app_id}.metainfo.xml"
@@ -153,6 +176,7 @@ check_install() {
     check_file_list "$prefix" "the prefix"
     check_icons "$prefix"
     check_desktop_file "$prefix"
+    check_mime_type "$prefix"
     check_metainfo "$prefix"
     check_man_page "$prefix"
 }

@@ -4,23 +4,25 @@
 
 #include <QString>
 
+#include <array>
+
+// The six members of one kind on an entity page, row 1 first.
+inline std::array<QString TemplateRecord::*, 6> rowMembers(WindowName page, FieldKind kind) {
+    std::array<QString TemplateRecord::*, 6> members{};
+    for (int k = 1; k <= 6; ++k)
+        members[k - 1] = rowMember(page, kind, k);
+    return members;
+}
+
 // The record's entity and data-flow fields of one side, by number.
 inline QString* entityField(bool input, int k) {
-    TemplateRecord& t = Module1::Template;
-    QString* in[] = {&t.InputEntity1, &t.InputEntity2, &t.InputEntity3,
-                     &t.InputEntity4, &t.InputEntity5, &t.InputEntity6};
-    QString* out[] = {&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
-                      &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6};
-    return input ? in[k - 1] : out[k - 1];
+    const WindowName page = input ? WindowName::frmQA2 : WindowName::frmQA3;
+    return &(Module1::Template.*rowMember(page, FieldKind::Entity, k));
 }
 
 inline QString* dataFlowField(bool input, int k) {
-    TemplateRecord& t = Module1::Template;
-    QString* in[] = {&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3,
-                     &t.InputDataFlow4, &t.InputDataFlow5, &t.InputDataFlow6};
-    QString* out[] = {&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3,
-                      &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6};
-    return input ? in[k - 1] : out[k - 1];
+    const WindowName page = input ? WindowName::frmQA2 : WindowName::frmQA3;
+    return &(Module1::Template.*rowMember(page, FieldKind::DataFlow, k));
 }
 
 // Fills the template record the way the pages would, with every name telling its field apart:

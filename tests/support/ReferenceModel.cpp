@@ -293,24 +293,16 @@ void ReferenceModel::populateDiagram() {
     m_diagram.interfaceName = m_record.InterfaceName;
     m_diagram.systemName = m_record.SystemName;
     m_diagram.maintName = m_record.MaintName;
-    const QString* inputEntities[] = {&m_record.InputEntity1, &m_record.InputEntity2,
-                                      &m_record.InputEntity3, &m_record.InputEntity4,
-                                      &m_record.InputEntity5, &m_record.InputEntity6};
-    const QString* inputFlows[] = {&m_record.InputDataFlow1, &m_record.InputDataFlow2,
-                                   &m_record.InputDataFlow3, &m_record.InputDataFlow4,
-                                   &m_record.InputDataFlow5, &m_record.InputDataFlow6};
-    const QString* outputEntities[] = {&m_record.OutputEntity1, &m_record.OutputEntity2,
-                                       &m_record.OutputEntity3, &m_record.OutputEntity4,
-                                       &m_record.OutputEntity5, &m_record.OutputEntity6};
-    const QString* outputFlows[] = {&m_record.OutputDataFlow1, &m_record.OutputDataFlow2,
-                                    &m_record.OutputDataFlow3, &m_record.OutputDataFlow4,
-                                    &m_record.OutputDataFlow5, &m_record.OutputDataFlow6};
     const QList<int> inputSlots = slotsFor(m_record.InputCount);
     for (int j = 0; j < inputSlots.size(); ++j)
-        m_diagram.input.append({inputSlots[j], *inputEntities[j], *inputFlows[j]});
+        m_diagram.input.append(
+            {inputSlots[j], m_record.*rowMember(WindowName::frmQA2, FieldKind::Entity, j + 1),
+             m_record.*rowMember(WindowName::frmQA2, FieldKind::DataFlow, j + 1)});
     const QList<int> outputSlots = slotsFor(m_record.OutputCount);
     for (int j = 0; j < outputSlots.size(); ++j)
-        m_diagram.output.append({outputSlots[j], *outputEntities[j], *outputFlows[j]});
+        m_diagram.output.append(
+            {outputSlots[j], m_record.*rowMember(WindowName::frmQA3, FieldKind::Entity, j + 1),
+             m_record.*rowMember(WindowName::frmQA3, FieldKind::DataFlow, j + 1)});
 }
 
 // Handlers.
@@ -528,31 +520,15 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
         }
     }
     const QString count = QString::number(p.count);
+    for (int k = 0; k < 6; ++k) {
+        m_record.*rowMember(page, FieldKind::Entity, k + 1) = p.entity[k];
+        m_record.*rowMember(page, FieldKind::DataFlow, k + 1) = p.flow[k];
+    }
     if (page == WindowName::frmQA2) {
-        QString* entities[] = {&m_record.InputEntity1, &m_record.InputEntity2,
-                               &m_record.InputEntity3, &m_record.InputEntity4,
-                               &m_record.InputEntity5, &m_record.InputEntity6};
-        QString* flows[] = {&m_record.InputDataFlow1, &m_record.InputDataFlow2,
-                            &m_record.InputDataFlow3, &m_record.InputDataFlow4,
-                            &m_record.InputDataFlow5, &m_record.InputDataFlow6};
-        for (int k = 0; k < 6; ++k) {
-            *entities[k] = p.entity[k];
-            *flows[k] = p.flow[k];
-        }
         m_record.InputCount = count;
         hide(page);
         show(WindowName::frmQA3);
         return {};
-    }
-    QString* entities[] = {&m_record.OutputEntity1, &m_record.OutputEntity2,
-                           &m_record.OutputEntity3, &m_record.OutputEntity4,
-                           &m_record.OutputEntity5, &m_record.OutputEntity6};
-    QString* flows[] = {&m_record.OutputDataFlow1, &m_record.OutputDataFlow2,
-                        &m_record.OutputDataFlow3, &m_record.OutputDataFlow4,
-                        &m_record.OutputDataFlow5, &m_record.OutputDataFlow6};
-    for (int k = 0; k < 6; ++k) {
-        *entities[k] = p.entity[k];
-        *flows[k] = p.flow[k];
     }
     m_record.OutputCount = count;
     hide(page);

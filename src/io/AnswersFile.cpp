@@ -1,0 +1,247 @@
+#include "io/AnswersFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+int codePoints(const QString& text) {
+    return static_cast<int>(QStringView(text).toUcs4().size());
+}
+
+// The count a count field holds, 0 for none; -1 when the text is no count at all.
+int countValue(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    if (text.size() == 1 && text.at(0) >= u'1' && text.at(0) <= u'6')
+        return text.at(0).unicode() - u'0';
+    return -1;
+}
+
+int countOfPage(const TemplateRecord& record, WindowName page) {
+    const RecordField* count = recordField(page, FieldKind::Count);
+    return countValue(record.*count->member);
+}
+
+// Skips one JSON value that starts at `i` in a text the JSON parser has already accepted.
+qsizetype skipValue(const QByteArray& bytes, qsizetype i) {
+    const qsizetype n = bytes.size();
+    int depth = 0;
+    bool inString = false;
+    for (; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            if (!inString && depth == 0)
+                return i + 1;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return i;
+            if (--depth == 0)
+                return i + 1;
+        } else if (c == ',' && depth == 0)
+            return i;
+    }
+    return n;
+}
+
+qsizetype skipBlanks(const QByteArray& bytes, qsizetype i) {
+    while (i < bytes.size() && (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\n' ||
+                                bytes.at(i) == '\r'))
+        ++i;
+    return i;
+}
+
+// The top-level keys of a JSON object in the order written, repeats kept. The JSON parser
+// keeps only one of two equal keys, so a repeat can only be seen in the text itself.
+QStringList topLevelKeys(const QByteArray& bytes) {
+    QStringList keys;
+    qsizetype i = skipBlanks(bytes, 0);
+    if (i >= bytes.size() || bytes.at(i) != '{')
+        return keys;
+    i = skipBlanks(bytes, i + 1);
+    while (i < bytes.size() && bytes.at(i) == '"') {
+        const qsizetype end = skipValue(bytes, i);
+        // The key with its escapes resolved, by the JSON parser itself.
+        const QByteArray literal = '[' + bytes.mid(i, end - i) + ']';
+        keys.append(QJsonDocument::fromJson(literal).array().at(0).toString());
+        i = skipBlanks(bytes, end);
+        if (i < bytes.size() && bytes.at(i) == ':')
+            i = skipBlanks(bytes, skipValue(bytes, skipBlanks(bytes, i + 1)));
+        if (i < bytes.size() && bytes.at(i) == ',')
+            i = skipBlanks(bytes, i + 1);
+    }
+    return keys;
+}
+
+AnswersFile::ReadResult failure(QString problem) {
+    return AnswersFile::ReadResult{std::nullopt, std::move(problem)};
+}
+
+QByteArray jsonString(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+} // namespace
+
+namespace AnswersFile {
+
+ReadResult read(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failure(QStringLiteral("it is a folder, not a file"));
+    if (!info.exists())
+        return failure(QStringLiteral("there is no such file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    // One byte past the cap tells a file at the cap from a larger one, without reading it all.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return failure(QStringLiteral("it is larger than %1 KiB, which no answers file is")
+                           .arg(maxBytes / 1024));
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return parse(bytes);
+}
+
+ReadResult parse(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failure(QStringLiteral("it is not valid JSON (%1 at byte %2)")
+                           .arg(error.errorString())
+                           .arg(error.offset));
+    if (!document.isObject())
+        return failure(QStringLiteral("it does not hold a JSON object"));
+    const QJsonObject object = document.object();
+
+    // The version comes first: a file of another version may have other keys.
+    const QJsonValue version = object.value(QLatin1String("formatVersion"));
+    if (version.isUndefined())
+        return failure(QStringLiteral("it has no \"formatVersion\", so it is no answers file"));
+    if (!version.isDouble())
+        return failure(QStringLiteral("its \"formatVersion\" is not a number"));
+    if (version.toDouble() != formatVersion)
+        return failure(QStringLiteral("it is in format version %1, but this program reads "
+                                      "version %2 only")
+                           .arg(version.toDouble())
+                           .arg(formatVersion));
+
+    QSet<QString> seen;
+    for (const QString& key : topLevelKeys(bytes)) {
+        if (seen.contains(key))
+            return failure(QStringLiteral("the key %1 appears more than once").arg(quoted(key)));
+        seen.insert(key);
+    }
+    for (const QString& key : object.keys()) {
+        if (key != QLatin1String("formatVersion") && !recordField(key))
+            return failure(
+                QStringLiteral("the key %1 is not a field of the pages").arg(quoted(key)));
+    }
+
+    TemplateRecord record;
+    for (const RecordField& field : recordFields()) {
+        const QString name = QLatin1String(field.name);
+        const QJsonValue value = object.value(name);
+        if (value.isUndefined())
+            return failure(QStringLiteral("the key %1 is missing").arg(quoted(name)));
+        if (!value.isString())
+            return failure(
+                QStringLiteral("the value of %1 is not a text in quotes").arg(quoted(name)));
+        const QString text = value.toString();
+        if (field.kind == FieldKind::Count) {
+            if (countValue(text) < 0)
+                return failure(QStringLiteral("the value of %1 is %2, but a count is \"1\" to "
+                                              "\"6\", or \"\" when none is picked")
+                                   .arg(quoted(name), quoted(text)));
+        } else if (const int length = codePoints(text); length > field.limit) {
+            return failure(QStringLiteral("the value of %1 is %2 characters long, but its box "
+                                          "takes at most %3")
+                               .arg(quoted(name))
+                               .arg(length)
+                               .arg(field.limit));
+        }
+        record.*field.member = text;
+    }
+    // A page empties the rows beyond its count, so a file that fills one was not written here
+    // and cannot be shown as it is.
+    for (const RecordField& field : recordFields()) {
+        if (field.row == 0 || (record.*field.member).isEmpty())
+            continue;
+        const int count = countOfPage(record, field.page);
+        if (field.row > count) {
+            const RecordField* countField = recordField(field.page, FieldKind::Count);
+            return failure(QStringLiteral("%1 is filled in, but %2 opens %3")
+                               .arg(quoted(QLatin1String(field.name)),
+                                    quoted(QLatin1String(countField->name)),
+                                    count == 0 ? QStringLiteral("no rows")
+                                               : QStringLiteral("rows 1 to %1 only").arg(count)));
+        }
+    }
+    return ReadResult{record, QString()};
+}
+
+QByteArray toJson(const TemplateRecord& record) {
+    QByteArray bytes = "{\n    \"formatVersion\": " + QByteArray::number(formatVersion);
+    for (const RecordField& field : recordFields()) {
+        bytes += ",\n    \"" + QByteArray(field.name) + "\": " + jsonString(record.*field.member);
+    }
+    bytes += "\n}\n";
+    return bytes;
+}
+
+QString write(const QString& path, const TemplateRecord& record) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("it is a folder");
+    QSaveFile file(path);
+    const auto cannot = [&file] {
+        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannot();
+    const QByteArray bytes = toJson(record);
+    if (file.write(bytes) != bytes.size()) {
+        const QString problem = cannot();
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return cannot();
+    return QString();
+}
+
+const RecordField* firstMissingField(const TemplateRecord& record) {
+    for (const RecordField& field : recordFields()) {
+        const QString& text = record.*field.member;
+        if (field.kind == FieldKind::Name && text.isEmpty())
+            return &field;
+        if (field.kind == FieldKind::Count && countValue(text) <= 0)
+            return &field;
+        if (field.row > 0 && field.row <= countOfPage(record, field.page) && text.isEmpty())
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace AnswersFile

@@ -1,0 +1,126 @@
+#include "io/AnswersSession.h"
+
+#include "io/AnswersFile.h"
+#include "pages/EntityPage.h"
+#include "pages/frmQA1.h"
+#include "shell/Form.h"
+#include "shell/WindowLayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+constexpr WindowName pages[] = {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3};
+
+} // namespace
+
+AnswersSession::AnswersSession(Forms& forms, QObject* parent)
+    : QObject(parent)
+    , m_forms(forms) {
+    connect(&forms, &Forms::windowLoaded, this, &AnswersSession::installKeys);
+    for (WindowName window : forms.loadedWindows())
+        installKeys(window);
+}
+
+void AnswersSession::installKeys(WindowName window) {
+    const bool page = window == WindowName::frmQA1 || window == WindowName::frmQA2 ||
+                      window == WindowName::frmQA3;
+    if (!page && window != WindowName::frmDiagram)
+        return;
+    Form* form = m_forms.window(window);
+    // The shortcuts belong to the window, so they go when it is unloaded.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form);
+    save->setObjectName(QStringLiteral("keySave"));
+    connect(save, &QShortcut::activated, this, [this] { this->save(false); });
+    auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), form);
+    saveAs->setObjectName(QStringLiteral("keySaveAs"));
+    connect(saveAs, &QShortcut::activated, this, [this] { this->save(true); });
+    if (window == WindowName::frmQA1) {
+        auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), form);
+        openKey->setObjectName(QStringLiteral("keyOpen"));
+        connect(openKey, &QShortcut::activated, this, &AnswersSession::open);
+    }
+}
+
+QString AnswersSession::fileFilter() {
+    return tr("Tessaline answers (*.%1)").arg(QLatin1String(AnswersFile::extension));
+}
+
+QWidget* AnswersSession::dialogParent() const {
+    return QApplication::activeWindow();
+}
+
+TemplateRecord AnswersSession::pagesNow() const {
+    TemplateRecord record;
+    if (auto* first = m_forms.window<frmQA1>(WindowName::frmQA1))
+        first->saveAnswers(record);
+    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
+        if (auto* page = m_forms.window<EntityPage>(window))
+            page->saveAnswers(record);
+    }
+    return record;
+}
+
+bool AnswersSession::save(bool askForName) {
+    // Read before any dialog, so the file holds what the user saw on pressing the key.
+    const TemplateRecord record = pagesNow();
+    QString path = m_currentFile;
+    if (askForName || path.isEmpty()) {
+        const QString suggested =
+            path.isEmpty() ? QDir::home().filePath(
+                                 tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
+                           : path;
+        path = m_forms
+                   .FileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Save,
+                                                .title = tr("Save Answers"),
+                                                .path = suggested,
+                                                .filters = {fileFilter()},
+                                                .selectedFilter = fileFilter()})
+                   .path;
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += u'.' + QLatin1String(AnswersFile::extension);
+    }
+    const QString problem = AnswersFile::write(path, record);
+    if (!problem.isEmpty()) {
+        m_forms.tellUser(tr("The answers were not saved to \"%1\", because %2.")
+                             .arg(QDir::toNativeSeparators(path), problem));
+        return false;
+    }
+    m_currentFile = path;
+    return true;
+}
+
+bool AnswersSession::open() {
+    const QString folder =
+        m_currentFile.isEmpty() ? QDir::homePath() : QFileInfo(m_currentFile).absolutePath();
+    const QString path = m_forms
+                             .FileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Open,
+                                                          .title = tr("Open Answers"),
+                                                          .path = folder,
+                                                          .filters = {fileFilter()},
+                                                          .selectedFilter = fileFilter()})
+                             .path;
+    return !path.isEmpty() && openFile(path);
+}
+
+bool AnswersSession::openFile(const QString& path) {
+    const AnswersFile::ReadResult result = AnswersFile::read(path);
+    if (!result.record) {
+        m_forms.tellUser(tr("\"%1\" was not opened, because %2.")
+                             .arg(QDir::toNativeSeparators(path), result.problem));
+        return false;
+    }
+    for (WindowName window : pages)
+        m_forms.Load(window);
+    m_forms.window<frmQA1>(WindowName::frmQA1)->showAnswers(*result.record);
+    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
+        m_forms.window<EntityPage>(window)->showAnswers(*result.record);
+    m_currentFile = QFileInfo(path).absoluteFilePath();
+    return true;
+}

@@ -1,0 +1,141 @@
+#include "io/DiagramExport.h"
+
+#include "shell/Twips.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <cstdio>
+
+namespace DiagramExport {
+
+std::optional<Format> formatNamed(const QString& name) {
+    const QString n = name.toLower();
+    if (n == u"pdf")
+        return Format::Pdf;
+    if (n == u"svg")
+        return Format::Svg;
+    if (n == u"png")
+        return Format::Png;
+    return std::nullopt;
+}
+
+std::optional<Format> formatOfPath(const QString& path) {
+    return formatNamed(QFileInfo(path).suffix());
+}
+
+QString extension(Format format) {
+    switch (format) {
+    case Format::Pdf:
+        return QStringLiteral("pdf");
+    case Format::Svg:
+        return QStringLiteral("svg");
+    case Format::Png:
+        return QStringLiteral("png");
+    }
+    return {};
+}
+
+QString mimeType(Format format) {
+    switch (format) {
+    case Format::Pdf:
+        return QStringLiteral("application/pdf");
+    case Format::Svg:
+        return QStringLiteral("image/svg+xml");
+    case Format::Png:
+        return QStringLiteral("image/png");
+    }
+    return {};
+}
+
+QSize pixelSize(const QSizeF& twipsSize) {
+    return QSize(Twips::toPixels(qRound(twipsSize.width())),
+                 Twips::toPixels(qRound(twipsSize.height())));
+}
+
+QSize defaultPngSize(const QSizeF& twipsSize, qreal devicePixelRatio) {
+    const QSize pixels = pixelSize(twipsSize);
+    const qreal factor = 2 * std::max<qreal>(devicePixelRatio, 1);
+    return QSize(qRound(pixels.width() * factor), qRound(pixels.height() * factor));
+}
+
+QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
+                  const PageLayout::PaintFunction& paint, QSize pngSize) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+    case Format::Pdf:
+        if (!PageLayout::writePdf(buffer, PageLayout::defaultLayout(), twipsSize, title, paint))
+            return {};
+        break;
+    case Format::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("Drawn by Tessaline"));
+        // Shown at the window's size, drawn in twips: the captions keep their exact places.
+        svg.setSize(pixelSize(twipsSize));
+        svg.setViewBox(QRectF(QPointF(0, 0), twipsSize));
+        svg.setResolution(qRound(Twips::designDpi()));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return {};
+        paint(painter);
+        if (!painter.end())
+            return {};
+        break;
+    }
+    case Format::Png: {
+        if (pngSize.isEmpty())
+            pngSize = defaultPngSize(twipsSize, 1);
+        QImage image(pngSize, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return {};
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setTransform(
+                PageLayout::fitTransform(QRectF(QPointF(0, 0), QSizeF(pngSize)), twipsSize));
+            paint(painter);
+        }
+        if (!image.save(&buffer, "PNG"))
+            return {};
+        break;
+    }
+    }
+    return buffer.data();
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    if (path == u"-") {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
+            !out.flush())
+            return QStringLiteral("standard output cannot be written (%1)").arg(out.errorString());
+        return QString();
+    }
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("it is a folder");
+    QSaveFile file(path);
+    const auto cannot = [&file] {
+        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannot();
+    if (file.write(bytes) != bytes.size()) {
+        const QString problem = cannot();
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return cannot();
+    return QString();
+}
+
+} // namespace DiagramExport

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "io/PageLayout.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+// The diagram as a file: a one-page vector PDF on the same page layout as a printout, an SVG
+// whose captions stay text, or a PNG picture. Rendering and writing are apart, so a picture is
+// complete before any file is touched.
+namespace DiagramExport {
+
+enum class Format { Pdf, Svg, Png };
+
+// "pdf", "svg" or "png", in any case.
+std::optional<Format> formatNamed(const QString& name);
+// By the name's extension.
+std::optional<Format> formatOfPath(const QString& path);
+QString extension(Format format);
+QString mimeType(Format format);
+
+// A PNG of the drawing's own size in pixels, at twice the device pixel ratio, so it stays sharp
+// when shown on a screen of that density or printed.
+QSize defaultPngSize(const QSizeF& twipsSize, qreal devicePixelRatio);
+
+// The drawing's size in device-independent pixels.
+QSize pixelSize(const QSizeF& twipsSize);
+
+// The file's bytes; an empty array when the drawing could not be rendered. A PNG of
+// `pngSize` holds the drawing scaled to fit and centred, on the drawing's own background.
+QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
+                  const PageLayout::PaintFunction& paint, QSize pngSize = {});
+
+// Replaces `path` with `bytes` whole, or leaves it untouched; "-" is standard output.
+// Returns the problem, or an empty text when the file was written.
+QString writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace DiagramExport

@@ -1,0 +1,345 @@
+#include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramPopulation.h"
+#include "io/AnswersFile.h"
+#include "io/PageLayout.h"
+#include "shell/Printing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Names of every kind of script the diagram's fonts cover, and one of each field.
+TemplateRecord fullRecord(const QString& inputCount, const QString& outputCount) {
+    TemplateRecord r;
+    r.SystemName = QStringLiteral("Фабрика Ωμέγα");
+    r.InterfaceName = QStringLiteral("Operator Desk");
+    r.MaintName = QStringLiteral("Self Test");
+    r.InputCount = inputCount;
+    r.OutputCount = outputCount;
+    for (int k = 1; k <= inputCount.toInt(); ++k) {
+        r.*rowMember(WindowName::frmQA2, FieldKind::Entity, k) = QStringLiteral("Sensor%1").arg(k);
+        r.*rowMember(WindowName::frmQA2, FieldKind::DataFlow, k) =
+            QStringLiteral("Reading%1").arg(k);
+    }
+    for (int k = 1; k <= outputCount.toInt(); ++k) {
+        r.*rowMember(WindowName::frmQA3, FieldKind::Entity, k) = QStringLiteral("Valve%1").arg(k);
+        r.*rowMember(WindowName::frmQA3, FieldKind::DataFlow, k) =
+            QStringLiteral("Setting%1").arg(k);
+    }
+    return r;
+}
+
+// Every name the record puts on the diagram, one word each but the system's.
+QStringList shownNames(const TemplateRecord& r) {
+    QStringList names;
+    for (const RecordField& field : recordFields()) {
+        if (field.kind != FieldKind::Count && !(r.*field.member).isEmpty())
+            names.append(r.*field.member);
+    }
+    return names;
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// The program as a user's script runs it: no display of any kind in its environment.
+Run runProgram(const QStringList& arguments, const QString& folder,
+               const QStringList& extraEnvironment = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    for (const QString& entry : extraEnvironment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TESSALINE_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString pdfText(const QString& path, bool withBoxes = false) {
+    QProcess p;
+    QStringList args{path, QStringLiteral("-")};
+    if (withBoxes)
+        args.prepend(QStringLiteral("-bbox"));
+    p.start(QStringLiteral("pdftotext"), args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of every <text> element, parsed as XML.
+QStringList svgTexts(const QByteArray& svg, QString* error) {
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return texts;
+}
+
+// Whether every word of `name` is one of the words of the texts: a caption broken over two
+// lines, or one of several scripts, is drawn as several texts.
+bool wordsShown(const QString& name, const QStringList& texts) {
+    const QStringList shown = texts.join(u' ').split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (!shown.contains(word))
+            return false;
+    }
+    return true;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        writeFile(path(QStringLiteral("good.tessaline")),
+                  AnswersFile::toJson(fullRecord("4", "6")));
+        TemplateRecord bad = fullRecord("1", "1");
+        writeFile(
+            path(QStringLiteral("count7.tessaline")),
+            AnswersFile::toJson(bad).replace("\"InputCount\": \"1\"", "\"InputCount\": \"7\""));
+        bad.MaintName.clear();
+        writeFile(path(QStringLiteral("incomplete.tessaline")), AnswersFile::toJson(bad));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    }
+
+    // Runs that print and end: help, version, every kind of command line the program refuses,
+    // and every kind of answers file or output it cannot use. A failure is one line naming
+    // the file and the problem, and leaves no file behind.
+    void failuresAndInformation_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrPattern"); // the whole of stderr; empty: nothing
+        QTest::addColumn<int>("stderrLines");
+        const QStringList none;
+        const QString usage = QStringLiteral("(?s)^tessaline: .+\nUsage: tessaline.*--help.*\n$");
+        // clang-format off
+        QTest::newRow("--help") << QStringList{"--help"} << none << 0 << "--export <OUT>" << "" << 0;
+        QTest::newRow("-h") << QStringList{"-h"} << none << 0 << "--format <pdf|svg|png>" << "" << 0;
+        QTest::newRow("--version") << QStringList{"--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
+        QTest::newRow("unknown option") << QStringList{"--colour"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--format alone") << QStringList{"--format", "pdf", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("unknown format") << QStringList{"--export", "x.pdf", "--format", "bmp", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("format not in the name") << QStringList{"--export", "x.txt", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--size with PDF") << QStringList{"--export", "x.pdf", "--size", "10x10", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--size 0x10") << QStringList{"--export", "x.png", "--size", "0x10", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--size in words") << QStringList{"--export", "x.png", "--size", "big", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--export with no file") << QStringList{"--export", "x.pdf"} << none << 2 << "" << usage << 4;
+        QTest::newRow("two files") << QStringList{"good.tessaline", "count7.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("no display") << QStringList{"good.tessaline"} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY is set.*\n$" << 1;
+        QTest::newRow("no display, no file") << QStringList{} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY.*\n$" << 1;
+        QTest::newRow("xcb without DISPLAY") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
+        QTest::newRow("a display that is not there") << QStringList{} << QStringList{"DISPLAY=:4711"} << 1 << "" << "^tessaline: .*could not be reached \\(DISPLAY is \":4711\".*\n$" << 1;
+        QTest::newRow("-platform xcb without DISPLAY") << QStringList{"-platform", "xcb"} << none << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
+        QTest::newRow("Qt's options are Qt's") << QStringList{"-style=fusion", "--reverse", "--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
+        QTest::newRow("bad count") << QStringList{"--export", "x.pdf", "count7.tessaline"} << none << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\".*\\.\n$" << 1;
+        QTest::newRow("incomplete") << QStringList{"--export", "x.svg", "incomplete.tessaline"} << none << 1 << "" << "^tessaline: incomplete.tessaline: the diagram needs \"MaintName\", which is empty\\.\n$" << 1;
+        QTest::newRow("no such file") << QStringList{"--export", "x.png", "gone.tessaline"} << none << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
+        QTest::newRow("answers file is a folder") << QStringList{"--export", "x.png", "folder.pdf"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder, not a file\\.\n$" << 1;
+        QTest::newRow("output is a folder") << QStringList{"--export", "folder.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
+        QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: it cannot be written \\(.+\\)\\.\n$" << 1;
+        // clang-format on
+    }
+
+    void failuresAndInformation() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrPattern);
+        QFETCH(int, stderrLines);
+        const QStringList before =
+            QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Run run = runProgram(arguments, m_dir.path(), environment);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.out).contains(stdoutHas), run.out.constData());
+        if (stderrPattern.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(QRegularExpression(stderrPattern).match(run.err).hasMatch(),
+                     qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), stderrLines);
+        if (exitCode != 0)
+            QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    void exports_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output"); // "-": standard output
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("pngSize");
+        // clang-format off
+        QTest::newRow("pdf") << QStringList{"--export", "d.pdf", "good.tessaline"} << "d.pdf" << "pdf" << QSize();
+        QTest::newRow("svg") << QStringList{"--export", "d.svg", "good.tessaline"} << "d.svg" << "svg" << QSize();
+        QTest::newRow("png") << QStringList{"--export", "d.png", "good.tessaline"} << "d.png" << "png" << QSize(1518, 1314);
+        QTest::newRow("PNG, upper-case name") << QStringList{"-e", "D.PNG", "good.tessaline"} << "D.PNG" << "png" << QSize(1518, 1314);
+        QTest::newRow("png of a size") << QStringList{"--export", "s.png", "--size", "800x600", "good.tessaline"} << "s.png" << "png" << QSize(800, 600);
+        QTest::newRow("format over the name") << QStringList{"--export", "d.out", "--format", "svg", "good.tessaline"} << "d.out" << "svg" << QSize();
+        QTest::newRow("svg to standard output") << QStringList{"--export", "-", "--format", "svg", "good.tessaline"} << "-" << "svg" << QSize();
+        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << QSize(1518, 1314);
+        QTest::newRow("pdf to standard output") << QStringList{"--export", "-", "-f", "PDF", "good.tessaline"} << "-" << "pdf" << QSize();
+        // clang-format on
+    }
+
+    void exports() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, format);
+        QFETCH(QSize, pngSize);
+        const Run run = runProgram(arguments, m_dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QByteArray bytes = run.out;
+        if (output != u"-") {
+            QCOMPARE(run.out, QByteArray());
+            QFile file(path(output));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        const QStringList names = shownNames(fullRecord("4", "6"));
+        if (format == u"pdf") {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            const QString pdf = path(QStringLiteral("read.pdf"));
+            writeFile(pdf, bytes);
+            const QString text = pdfText(pdf);
+            for (const QString& name : names)
+                QVERIFY2(text.contains(name),
+                         qPrintable(name + QStringLiteral(" not in\n") + text));
+            // One page.
+            QCOMPARE(text.count(u'\f'), 1);
+        } else if (format == u"svg") {
+            QString error;
+            const QStringList texts = svgTexts(bytes, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            for (const QString& name : names)
+                QVERIFY2(wordsShown(name, texts),
+                         qPrintable(name + QStringLiteral(" not in ") + texts.join(u'|')));
+        } else {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QCOMPARE(image.size(), pngSize);
+            // At its own size the drawing fills the picture: its background reaches the
+            // middle of each edge.
+            if (pngSize == QSize(1518, 1314)) {
+                const QRgb background = image.pixel(image.width() / 2, 2);
+                QCOMPARE(image.pixel(2, image.height() / 2), background);
+                QCOMPARE(image.pixel(image.width() - 3, image.height() / 2), background);
+                QCOMPARE(image.pixel(image.width() / 2, image.height() - 3), background);
+            }
+        }
+    }
+
+    // SVG keeps any name as text, whatever fonts the machine has.
+    void svgKeepsEveryScript() {
+        TemplateRecord r = fullRecord("1", "1");
+        r.InputEntity1 = QStringLiteral("漢字 עברית");
+        r.OutputDataFlow1 = QString::fromUcs4(U"\U0001F600 <&>\"");
+        writeFile(path(QStringLiteral("scripts.tessaline")), AnswersFile::toJson(r));
+        const Run run =
+            runProgram({QStringLiteral("--export"), QStringLiteral("-"), QStringLiteral("--format"),
+                        QStringLiteral("svg"), QStringLiteral("scripts.tessaline")},
+                       m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QString error;
+        const QStringList texts = svgTexts(run.out, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(wordsShown(r.InputEntity1, texts));
+        QVERIFY(wordsShown(r.OutputDataFlow1, texts));
+    }
+
+    // A failed export leaves a file already there as it was.
+    void failedExportKeepsTheOldFile() {
+        writeFile(path(QStringLiteral("old.pdf")), "old");
+        const Run run = runProgram({QStringLiteral("--export"), QStringLiteral("old.pdf"),
+                                    QStringLiteral("count7.tessaline")},
+                                   m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QFile file(path(QStringLiteral("old.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+
+    // The exported PDF and a printout on the same paper put every word in the same place.
+    void exportedPdfIsThePrintedPage() {
+        const TemplateRecord record = fullRecord("4", "6");
+        const Run run = runProgram({QStringLiteral("--export"), QStringLiteral("same.pdf"),
+                                    QStringLiteral("good.tessaline")},
+                                   m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+
+        DiagramCanvas canvas(nullptr);
+        populateDiagram(canvas.model(), record);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(QStringLiteral("printed.pdf")));
+        printer.setPageLayout(PageLayout::defaultLayout());
+        QCOMPARE(Printing::paintOnePage(printer, DiagramCanvas::twipsSize(),
+                                        [&canvas](QPainter& p) { canvas.paintInTwips(p); }),
+                 Printing::PagePaint::Painted);
+
+        // pdftotext's word boxes, in points, rounded to a tenth.
+        const auto words = [](const QString& bbox) {
+            QStringList list;
+            static const QRegularExpression word(QStringLiteral(
+                "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" "
+                "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+            for (const QRegularExpressionMatch& m : word.globalMatch(bbox)) {
+                QStringList fields;
+                for (int i = 1; i <= 7; ++i) {
+                    if (m.captured(i).isEmpty())
+                        continue;
+                    bool number = false;
+                    const double value = m.captured(i).toDouble(&number);
+                    fields.append(number ? QString::number(value, 'f', 1) : m.captured(i));
+                }
+                list.append(fields.join(u' '));
+            }
+            return list;
+        };
+        const QStringList exported = words(pdfText(path(QStringLiteral("same.pdf")), true));
+        const QStringList printed = words(pdfText(path(QStringLiteral("printed.pdf")), true));
+        QVERIFY(exported.size() > 20);
+        QCOMPARE(exported, printed);
+    }
+};
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
