@@ -7,6 +7,8 @@
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 
@@ -49,6 +51,15 @@ std::pair<int, int> slotRun(const QString& count) {
 
 } // namespace
 
+const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
+    // clang-format off
+    static const QList<MenuEntry> entries = {
+        {"mnuPrint", "Print\u2026", "Ctrl+P", &frmDiagram::mnuPrint_Click},
+    };
+    // clang-format on
+    return entries;
+}
+
 const FormDesign& frmDiagram::designTable() {
     static const FormDesign design = makeDesign();
     return design;
@@ -66,6 +77,27 @@ frmDiagram::frmDiagram(Forms& forms)
             &frmDiagram::cmdPrint_Click);
     connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
             &frmDiagram::cmdExit_Click);
+
+    m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const MenuEntry& entry : canvasMenu()) {
+        auto* action = new QAction(tr(entry.caption), this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, entry.handler);
+        // On the window for its shortcut, on the canvas for the menu.
+        addAction(action);
+        m_canvas->addAction(action);
+        m_menu.append(action);
+    }
+}
+
+QAction* frmDiagram::menuAction(const QString& name) const {
+    for (QAction* action : m_menu) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
 }
 
 void frmDiagram::setCaption(const QString& element, const QString& caption) {
@@ -129,29 +161,50 @@ void frmDiagram::cmdBack_Click() {
     forms().Show(WindowName::frmQA3);
 }
 
+void frmDiagram::setButtonsVisible(bool visible) {
+    for (const char* name : {"cmdPrint", "cmdExit", "cmdBack"})
+        element<QPushButton>(QString::fromLatin1(name))->setVisible(visible);
+}
+
+void frmDiagram::setMenuEnabled(bool enabled) {
+    for (QAction* action : std::as_const(m_menu))
+        action->setEnabled(enabled);
+}
+
 void frmDiagram::cmdPrint_Click() {
-    auto* print = element<QPushButton>(QStringLiteral("cmdPrint"));
-    auto* exit = element<QPushButton>(QStringLiteral("cmdExit"));
-    auto* back = element<QPushButton>(QStringLiteral("cmdBack"));
-    print->setVisible(false);
-    exit->setVisible(false);
-    back->setVisible(false);
+    // A press that arrives while a print is under way starts nothing: one print per press.
+    if (forms().isPrinting())
+        return;
+    setButtonsVisible(false);
+    setMenuEnabled(false);
 
-    const Printing::Outcome outcome =
-        forms().PrintPage(WindowName::frmDiagram, DiagramCanvas::twipsSize(),
-                          [this](QPainter& painter) { m_canvas->paintInTwips(painter); });
+    // The buttons come back with the outcome, in printDone.
+    forms().PrintPage(
+        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
+        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+}
 
-    print->setVisible(true);
-    exit->setVisible(true);
-    back->setVisible(true);
+void frmDiagram::mnuPrint_Click() {
+    if (forms().isPrinting())
+        return;
+    setButtonsVisible(false);
+    setMenuEnabled(false);
 
-    // A print that did not go out is never passed over in silence.
-    if (outcome.result == Printing::Result::NoPrinter)
-        forms().tellUser(QStringLiteral("No printer is set up, so the diagram was not printed."));
-    else if (outcome.result == Printing::Result::Failed)
-        forms().tellUser(
-            QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
-    print->setFocus(Qt::OtherFocusReason);
+    forms().PrintPageWithDialog(
+        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
+        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+}
+
+void frmDiagram::printDone(const Printing::Outcome& outcome) {
+    setButtonsVisible(true);
+    setMenuEnabled(true);
+
+    // A print that did not go out, or waits on a stopped printer, is never passed over.
+    if (const QString text = Printing::message(outcome); !text.isEmpty())
+        forms().tellUser(text);
+    element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDiagram::cmdExit_Click() {

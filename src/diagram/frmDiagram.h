@@ -2,7 +2,13 @@
 
 #include "shell/Form.h"
 
+#include <QList>
+
 class DiagramCanvas;
+class QAction;
+namespace Printing {
+struct Outcome;
+}
 
 // The system context diagram: a fixed drawing that Form_Load fills from the template record,
 // with Back, Print and Exit.
@@ -20,11 +26,28 @@ public:
     void cmdBack_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
+    // "Print…" in the canvas's right-click menu, and Ctrl+P.
+    void mnuPrint_Click();
+
+    // The entries of the canvas's right-click menu, in order; each has its shortcut on the
+    // whole window.
+    struct MenuEntry {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (frmDiagram::*handler)();
+    };
+    static const QList<MenuEntry>& canvasMenu();
+    QAction* menuAction(const QString& name) const;
 
 private:
+    void setButtonsVisible(bool visible);
+    void setMenuEnabled(bool enabled);
+    void printDone(const Printing::Outcome& outcome);
     void setCaption(const QString& element, const QString& caption);
     void showSlots(const QString& side, const QString& count, const QString* const (&entities)[6],
                    const QString* const (&dataFlows)[6]);
 
     DiagramCanvas* m_canvas = nullptr;
+    QList<QAction*> m_menu;
 };

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +18,8 @@ Forms::Forms(Factory factory, QObject* parent)
 }
 
 Forms::~Forms() {
+    // A print under way ends first: its outcome would come to windows that are going.
+    m_spooler.reset();
     m_loaded.clear();
     for (const QPointer<Form>& form : std::as_const(m_dying))
         delete form.data();
@@ -118,14 +122,71 @@ int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     return MsgBoxResult::Ok;
 }
 
-Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,
-                                   const std::function<void(QPainter&)>& paint) {
-    emit pagePrinting(window);
+QString Forms::jobTitle(WindowName window) const {
     // The job carries the window's caption, the name the user knows it by.
     const Form* form = this->window(window);
-    const QString title = form && !form->design().caption.isEmpty() ? form->design().caption
-                                                                    : windowObjectName(window);
-    return Printing::printOnePage(title, size, paint);
+    return form && !form->design().caption.isEmpty() ? form->design().caption
+                                                     : windowObjectName(window);
+}
+
+Printing::Spooler& Forms::spooler() {
+    if (!m_spooler)
+        m_spooler = std::make_unique<Printing::Spooler>(
+            [this](const QString& prompt) { return InputPassword(prompt); });
+    return *m_spooler;
+}
+
+Printing::Spooler::Done Forms::deliver(WindowName window, QObject* receiver, PrintDone done) {
+    return [this, window, receiver = QPointer<QObject>(receiver),
+            done = std::move(done)](const Printing::Outcome& outcome) {
+        if (receiver)
+            done(outcome);
+        emit printFinished(window, outcome);
+    };
+}
+
+bool Forms::PrintPage(WindowName window, const QSizeF& size,
+                      const std::function<void(QPainter&)>& paint, QObject* receiver,
+                      PrintDone done) {
+    if (isPrinting())
+        return false;
+    emit pagePrinting(window);
+    return spooler().print(jobTitle(window), size, paint,
+                           deliver(window, receiver, std::move(done)));
+}
+
+bool Forms::PrintPageWithDialog(WindowName window, const QSizeF& size,
+                                const std::function<void(QPainter&)>& paint, QObject* receiver,
+                                PrintDone done) {
+    if (isPrinting())
+        return false;
+    emit pagePrinting(window);
+    return spooler().printWithDialog(this->window(window), jobTitle(window), size, paint,
+                                     deliver(window, receiver, std::move(done)));
+}
+
+bool Forms::isPrinting() const {
+    return m_spooler && m_spooler->isBusy();
+}
+
+QString Forms::printingLibrary() const {
+    return m_spooler ? m_spooler->backendFile() : QString();
+}
+
+void Forms::setPasswordAnswerer(PasswordAnswerer answerer) {
+    m_passwordAnswerer = std::move(answerer);
+}
+
+std::optional<QString> Forms::InputPassword(const QString& prompt) {
+    if (m_passwordAnswerer)
+        return m_passwordAnswerer(prompt);
+    bool ok = false;
+    const QString password =
+        QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Tessaline"), prompt,
+                              QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return password;
 }
 
 void Forms::tellUser(const QString& prompt) {
