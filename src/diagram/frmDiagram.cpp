@@ -204,6 +204,9 @@ void frmDiagram::printDone(const Printing::Outcome& outcome) {
     // A print that did not go out, or waits on a stopped printer, is never passed over.
     if (const QString text = Printing::message(outcome); !text.isEmpty())
         forms().tellUser(text);
+    // After the print dialog the window may not have the keyboard back yet.
+    if (!isActiveWindow())
+        activateWindow();
     element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,7 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,6 +24,12 @@ namespace {
 
 using Printing::Outcome;
 using Printing::Result;
+
+void freeDest(cups_dest_t* dest) {
+    if (dest)
+        cupsFreeDests(1, dest);
+}
+using Dest = std::unique_ptr<cups_dest_t, decltype(&freeDest)>;
 
 QString fromCups(const char* text) {
     return text ? QString::fromUtf8(text).trimmed() : QString();
@@ -48,8 +56,7 @@ public:
                               Printing::connectTimeoutMs, &cancel);
         const int error = errno;
         if (!m_http) {
-            m_connectTimedOut =
-                error == ETIMEDOUT || clock.elapsed() >= Printing::connectTimeoutMs;
+            m_connectTimedOut = error == ETIMEDOUT || clock.elapsed() >= Printing::connectTimeoutMs;
             m_connectError = QString::fromLocal8Bit(strerror(error));
             return;
         }
@@ -76,15 +83,37 @@ public:
 
     // The printer that a job goes to when none is named: the user's own default (PRINTER,
     // LPDEST, lpoptions) or the print system's.
-    Outcome findDefault(std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>& dest) {
-        dest.reset(cupsGetNamedDest(m_http, nullptr, nullptr));
+    // A named printer is looked up as it is; with no name, the user's own default (PRINTER,
+    // LPDEST, lpoptions) or the print system's.
+    Outcome find(const QString& name, Dest& dest) {
+        const QByteArray wanted = name.toUtf8();
+        dest.reset(
+            cupsGetNamedDest(m_http, name.isEmpty() ? nullptr : wanted.constData(), nullptr));
+        if (m_timedOut)
+            return Outcome{Result::NoAnswer, name, {}};
+        if (dest) {
+            Outcome found{Result::Printed, fromCups(dest->name), {}};
+            if (cups_dinfo_t* info = cupsCopyDestInfo(m_http, dest.get())) {
+                cups_size_t size{};
+                if (cupsGetDestMediaDefault(m_http, dest.get(), info, 0, &size) && size.width > 0 &&
+                    size.length > 0)
+                    found.paper =
+                        QPageSize(QSizeF(size.width / 100.0, size.length / 100.0),
+                                  QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+                cupsFreeDestInfo(info);
+            }
+            if (m_timedOut)
+                return Outcome{Result::NoAnswer, found.printer, {}};
+            return found;
+        }
+        if (cupsLastError() > IPP_STATUS_ERROR_NOT_FOUND)
+            return Outcome{Result::Unreachable, name, lastError()};
+        if (!name.isEmpty())
+            return Outcome{Result::Failed, name, lastError()};
+        const int printers = printerCount();
         if (m_timedOut)
             return Outcome{Result::NoAnswer, {}, {}};
-        if (dest)
-            return Outcome{Result::Printed, fromCups(dest->name), {}};
-        if (cupsLastError() > IPP_STATUS_ERROR_NOT_FOUND)
-            return Outcome{Result::Unreachable, {}, lastError()};
-        return Outcome{printerCount() > 0 ? Result::NoDefault : Result::NoPrinter, {}, {}};
+        return Outcome{printers > 0 ? Result::NoDefault : Result::NoPrinter, {}, {}};
     }
 
     // The printer's state, state message and reasons.
@@ -138,9 +167,8 @@ private:
                      "printer-name");
         ipp_t* response = cupsDoRequest(m_http, request, "/");
         int count = 0;
-        for (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-name",
-                                                              IPP_TAG_NAME)
-                                           : nullptr;
+        for (ipp_attribute_t* a =
+                 response ? ippFindAttribute(response, "printer-name", IPP_TAG_NAME) : nullptr;
              a; a = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME))
             ++count;
         ippDelete(response);
@@ -205,12 +233,12 @@ Outcome refused(const Session& session, const QString& printer) {
 
 class CupsBackend : public Printing::Backend {
 public:
-    Outcome probe() override {
+    Outcome probe(const QString& printer) override {
         Session session;
         if (!session.http())
             return session.notConnected();
-        std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(nullptr, freeDest);
-        return session.findDefault(dest);
+        Dest dest(nullptr, freeDest);
+        return session.find(printer, dest);
     }
 
     Outcome submit(const Printing::Job& job, const Printing::PasswordPrompt& askPassword) override {
@@ -220,8 +248,8 @@ public:
 
         QString printer = job.printer;
         if (printer.isEmpty()) {
-            std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(nullptr, freeDest);
-            const Outcome found = session.findDefault(dest);
+            Dest dest(nullptr, freeDest);
+            const Outcome found = session.find(QString(), dest);
             if (found.result != Result::Printed)
                 return found;
             printer = found.printer;
@@ -240,8 +268,8 @@ public:
                                   &options);
         if (!job.media.isEmpty())
             count = cupsAddOption("media", job.media.toUtf8().constData(), count, &options);
-        const int id = cupsCreateJob(session.http(), name.constData(), job.title.toUtf8().constData(),
-                                     count, options);
+        const int id = cupsCreateJob(session.http(), name.constData(),
+                                     job.title.toUtf8().constData(), count, options);
         cupsFreeOptions(count, options);
         if (id <= 0) {
             Outcome outcome = refused(session, printer);
@@ -277,27 +305,25 @@ public:
         return Outcome{Result::Printed, printer, {}, id};
     }
 
-    std::optional<Printing::DialogChoice>
-    choose(QWidget* parent, const QString& title, const QPageLayout& initial,
-           const std::function<void(QPagedPaintDevice&, const QPageLayout&)>& paintPreview)
-        override {
+    std::optional<Printing::DialogChoice> choose(
+        QWidget* parent, const QString& title, const QPageLayout& initial,
+        const std::function<void(QPagedPaintDevice&, const QPageLayout&)>& paintPreview) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
         printer.setPageLayout(initial);
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrintPreview"));
         bool printRequested = false;
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&](QPrinter* device) {
-                             // The dialog asks for the page once more when the user prints; the
-                             // program then writes and sends the page itself, so that its
-                             // outcome is seen.
-                             if (device->paintEngine() &&
-                                 device->paintEngine()->type() == QPaintEngine::Picture)
-                                 paintPreview(*device, device->pageLayout());
-                             else
-                                 printRequested = true;
-                         });
+        QObject::connect(
+            &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
+                // The dialog asks for the page once more when the user prints; the
+                // program then writes and sends the page itself, so that its
+                // outcome is seen.
+                if (device->paintEngine() && device->paintEngine()->type() == QPaintEngine::Picture)
+                    paintPreview(*device, device->pageLayout());
+                else
+                    printRequested = true;
+            });
         if (dialog.exec() != QDialog::Accepted || !printRequested)
             return std::nullopt;
         Printing::DialogChoice choice;
@@ -311,11 +337,6 @@ public:
     }
 
 private:
-    static void freeDest(cups_dest_t* dest) {
-        if (dest)
-            cupsFreeDests(1, dest);
-    }
-
     static Outcome cancelled(Session& session, const QString& printer, int id) {
         Outcome outcome = refused(session, printer);
         outcome.jobId = id;

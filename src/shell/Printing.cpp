@@ -1,8 +1,8 @@
 #include "shell/Printing.h"
 
 #include <QBuffer>
-#include <QCursor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -55,16 +55,21 @@ Printing::Outcome notWritten(const QString& where, const QString& why, bool into
 Printing::Outcome spool(Printing::Backend& backend, const QByteArray& pdf, Printing::Job job,
                         const Printing::PasswordPrompt& askPassword) {
     const QString folder = QDir::tempPath();
+    auto failed = [&](const QString& why) {
+        Printing::Outcome outcome = notWritten(folder, why, false);
+        outcome.printer = job.printer;
+        return outcome;
+    };
     if (!QFileInfo(folder).isDir())
-        return notWritten(folder, tr("the folder does not exist"), false);
+        return failed(tr("the folder does not exist"));
     QTemporaryFile file(folder + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!file.open())
-        return notWritten(folder, file.errorString(), false);
+        return failed(file.errorString());
     if (file.write(pdf) != pdf.size() || !file.flush())
-        return notWritten(folder, file.errorString(), false);
+        return failed(file.errorString());
     file.close();
     if (file.error() != QFileDevice::NoError || QFileInfo(file.fileName()).size() != pdf.size())
-        return notWritten(folder, file.errorString(), false);
+        return failed(file.errorString());
     job.file = file.fileName();
     return backend.submit(job, askPassword);
 }
@@ -113,10 +118,10 @@ QString message(const Outcome& o) {
                       "Choose another file with Print\u2026 (Ctrl+P).")
                 .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail));
         return tr("The diagram was not printed: the page could not be written to the temporary "
-                  "folder \"%1\"%2. Nothing was sent to the printer, which is not at fault. "
-                  "Free some space in that folder, or make sure that it exists, then press "
-                  "Print again.")
-            .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail));
+                  "folder \"%1\"%2. Nothing was sent to the printer \"%3\", which is not at "
+                  "fault. Free some space in that folder, or make sure that it exists, then "
+                  "press Print again.")
+            .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail), o.printer);
     case Result::NotAccepting:
         return tr("The diagram was not printed: the printer \"%1\" is not accepting jobs%2. "
                   "Choose another printer with Print\u2026 (Ctrl+P), or try again once it "
@@ -259,17 +264,36 @@ bool Spooler::print(const QString& title, const QSizeF& size,
     m_busy = true;
     m_done = std::move(done);
     QString error;
-    const std::optional<QByteArray> pdf = renderPdf(title, PageLayout::defaultLayout(), size,
-                                                    paint, PageLayout::Orientation::Best);
-    if (!backend(&error) || !pdf) {
-        const Outcome outcome = pdf ? Outcome{Result::NotLoaded, {}, error}
-                                    : Outcome{Result::Failed, {}, tr("the page could not be drawn")};
+    Backend* backend = this->backend(&error);
+    if (!backend) {
         // The outcome arrives as every other does, after the handler has returned.
         QMetaObject::invokeMethod(
-            this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
+            this,
+            [this, error] {
+                finish(Outcome{Result::NotLoaded, {}, error});
+            },
+            Qt::QueuedConnection);
         return true;
     }
-    sendPage(*pdf, Job{{}, title, {}, 1, {}});
+    // The default printer first, so that the page is drawn on its paper.
+    runOffThread(
+        [backend] { return backend->probe(QString()); },
+        [this, title, size, paint](const Outcome& printer) {
+            if (printer.result != Result::Printed) {
+                finish(printer);
+                return;
+            }
+            QPageLayout layout = PageLayout::defaultLayout();
+            if (printer.paper.isValid())
+                layout.setPageSize(printer.paper, layout.minimumMargins());
+            const std::optional<QByteArray> pdf =
+                renderPdf(title, layout, size, paint, PageLayout::Orientation::Best);
+            if (!pdf) {
+                finish(Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")});
+                return;
+            }
+            sendPage(*pdf, Job{{}, title, printer.printer, 1, {}});
+        });
     return true;
 }
 
@@ -283,49 +307,51 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
     Backend* backend = this->backend(&error);
     if (!backend) {
         QMetaObject::invokeMethod(
-            this, [this, error] { finish(Outcome{Result::NotLoaded, {}, error}); },
+            this,
+            [this, error] {
+                finish(Outcome{Result::NotLoaded, {}, error});
+            },
             Qt::QueuedConnection);
         return true;
     }
     // Qt's print dialog asks the print system for its printers on this thread, so it opens only
     // once the print system has been seen to answer.
-    runOffThread([backend] { return backend->probe(); },
-                 [this, backend, parent = QPointer<QWidget>(parent), title, size,
-                  paint](const Outcome& probe) {
-                     if (probe.result == Result::NoAnswer || !parent) {
-                         finish(probe);
-                         return;
-                     }
-                     const QPageLayout initial =
-                         PageLayout::bestOrientation(PageLayout::defaultLayout(), size);
-                     const std::optional<DialogChoice> choice = backend->choose(
-                         parent, title, initial,
-                         [size, paint](QPagedPaintDevice& device, const QPageLayout& layout) {
-                             PageLayout::paintPage(device, layout, size, paint,
-                                                   PageLayout::Orientation::AsGiven);
-                         });
-                     if (!choice) {
-                         finish(Outcome{Result::Cancelled, {}, {}});
-                         return;
-                     }
-                     const std::optional<QByteArray> pdf =
-                         renderPdf(title, choice->layout, size, paint,
-                                   PageLayout::Orientation::AsGiven);
-                     if (!pdf) {
-                         finish(Outcome{Result::Failed, choice->printer,
-                                        tr("the page could not be drawn")});
-                     } else if (!choice->outputFile.isEmpty()) {
-                         runOffThread([path = choice->outputFile,
-                                       pdf = *pdf] { return saveInto(path, pdf); },
-                                      [this](const Outcome& outcome) { finish(outcome); });
-                     } else {
-                         sendPage(*pdf, Job{{},
-                                            title,
-                                            choice->printer,
-                                            choice->copies,
-                                            choice->layout.pageSize().key()});
-                     }
-                 });
+    runOffThread(
+        [backend] { return backend->probe(QString()); },
+        [this, backend, parent = QPointer<QWidget>(parent), title, size,
+         paint](const Outcome& probe) {
+            if (probe.result == Result::NoAnswer || !parent) {
+                finish(probe);
+                return;
+            }
+            const QPageLayout initial =
+                PageLayout::bestOrientation(PageLayout::defaultLayout(), size);
+            const std::optional<DialogChoice> choice = backend->choose(
+                parent, title, initial,
+                [size, paint](QPagedPaintDevice& device, const QPageLayout& layout) {
+                    PageLayout::paintPage(device, layout, size, paint,
+                                          PageLayout::Orientation::AsGiven);
+                });
+            if (!choice) {
+                finish(Outcome{Result::Cancelled, {}, {}});
+                return;
+            }
+            const std::optional<QByteArray> pdf =
+                renderPdf(title, choice->layout, size, paint, PageLayout::Orientation::AsGiven);
+            if (!pdf) {
+                finish(Outcome{Result::Failed, choice->printer, tr("the page could not be drawn")});
+            } else if (!choice->outputFile.isEmpty()) {
+                runOffThread(
+                    [path = choice->outputFile, pdf = *pdf] { return saveInto(path, pdf); },
+                    [this](const Outcome& outcome) { finish(outcome); });
+            } else {
+                sendPage(*pdf, Job{{},
+                                   title,
+                                   choice->printer,
+                                   choice->copies,
+                                   choice->layout.pageSize().key()});
+            }
+        });
     return true;
 }
 

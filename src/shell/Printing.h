@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QLibrary>
 #include <QObject>
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 
@@ -27,27 +28,28 @@ inline constexpr int connectTimeoutMs = 5000;
 inline constexpr int answerTimeoutSeconds = 10;
 
 enum class Result {
-    Printed,         // the printer took the job
-    Queued,          // the job is queued, but the printer is stopped
-    Cancelled,       // the user closed the print dialog without printing
-    NoAnswer,        // the print system took the connection and did not answer in time
-    Unreachable,     // the print system is not running or cannot be reached
-    NoPrinter,       // the print system has no printer
-    NoDefault,       // there are printers, none of them is the default
-    PageNotWritten,  // the page could not be written to its file
-    NotAccepting,    // the printer is not accepting jobs
-    NotAuthorized,   // the print system asked for a login that was not given
-    Failed,          // the print system refused or lost the job for another reason
-    NotLoaded,       // the program's printing library could not be loaded
+    Printed,        // the printer took the job
+    Queued,         // the job is queued, but the printer is stopped
+    Cancelled,      // the user closed the print dialog without printing
+    NoAnswer,       // the print system took the connection and did not answer in time
+    Unreachable,    // the print system is not running or cannot be reached
+    NoPrinter,      // the print system has no printer
+    NoDefault,      // there are printers, none of them is the default
+    PageNotWritten, // the page could not be written to its file
+    NotAccepting,   // the printer is not accepting jobs
+    NotAuthorized,  // the print system asked for a login that was not given
+    Failed,         // the print system refused or lost the job for another reason
+    NotLoaded,      // the program's printing library could not be loaded
 };
 
 struct Outcome {
     Result result = Result::Printed;
-    QString printer{}; // the printer's name, when there was one
-    QString detail{};  // the reason as the print system or the file system gave it
-    int jobId = 0;     // the print system's number for the job, once it was created
-    QString file{};    // for PageNotWritten: the file or folder that could not be written
+    QString printer{};     // the printer's name, when there was one
+    QString detail{};      // the reason as the print system or the file system gave it
+    int jobId = 0;         // the print system's number for the job, once it was created
+    QString file{};        // for PageNotWritten: the file or folder that could not be written
     bool intoFile = false; // the user chose to print into a file rather than on a printer
+    QPageSize paper{};     // the printer's own paper, when the print system said
 };
 
 // The message that tells the user what happened and what they can do; empty when there is
@@ -88,8 +90,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual Outcome submit(const Job& job, const PasswordPrompt& askPassword) = 0;
-    // Whether the print system answers: Printed when it has a default printer.
-    virtual Outcome probe() = 0;
+    // Whether the print system answers and has the printer (empty: the default printer).
+    // Printed means the printer is there, with its name and paper.
+    virtual Outcome probe(const QString& printer) = 0;
     virtual std::optional<DialogChoice>
     choose(QWidget* parent, const QString& title, const QPageLayout& initial,
            const std::function<void(QPagedPaintDevice&, const QPageLayout&)>& paintPreview) = 0;

@@ -84,8 +84,7 @@ public:
     // once it is known, unless `receiver` has gone by then. Returns false, starting nothing,
     // while another print is under way.
     bool PrintPage(WindowName window, const QSizeF& size,
-                   const std::function<void(QPainter&)>& paint, QObject* receiver,
-                   PrintDone done);
+                   const std::function<void(QPainter&)>& paint, QObject* receiver, PrintDone done);
     // The same through Qt's print dialog with its preview: printer, paper and orientation.
     bool PrintPageWithDialog(WindowName window, const QSizeF& size,
                              const std::function<void(QPainter&)>& paint, QObject* receiver,
