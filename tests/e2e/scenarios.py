@@ -14,7 +14,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design  # noqa: E402
-from harness import Failure, close, ink_columns, luminance, run_scenarios  # noqa: E402
+from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
+                     luminance, run_scenarios)
 
 # A text cursor is one column of ink; a typed word is many.
 EMPTY_INK = 2
@@ -434,6 +435,64 @@ def print_diagram(s):
         raise Failure("the key after printing did not go to Print")
 
 
+def print_queue(s):
+    queue = os.environ.get("TESSALINE_TEST_QUEUE")
+    printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
+    if not queue or not printout:
+        raise Failure("no print queue: run this under tests/cups-sandbox.sh")
+    if completed_jobs(s) or s.x("lpstat", "-o").stdout.strip():
+        raise Failure("the print queue is not fresh")
+    return queue, printout
+
+
+def buttons_back_on(diagram):
+    def check(image):
+        for name in ("cmdBack", "cmdPrint", "cmdExit"):
+            if ink_columns(image, diagram, diagram.form.rect(name)) < TYPED_INK:
+                return f"{name} is not back after printing"
+        return None
+    return check
+
+
+def print_stopped(s):
+    """Print on a stopped default printer tells the user that the page waits in the queue;
+    the buttons come back, and the page prints once the printer is started."""
+    queue, printout = print_queue(s)
+    s.x("cupsdisable", "-r", "paper jam", queue)
+    _qa3, diagram, _colours = run_wizard(s, "2", "2")
+    s.click(diagram, "cmdPrint")
+    box = s.message_box("Tessaline", diagram)
+    pending = s.x("lpstat", "-o", queue).stdout.split()
+    if not pending or completed_jobs(s):
+        raise Failure(f"the page is not waiting in the queue: {pending}")
+    s.key("Return")
+    s.dialog_closed(box, diagram)
+    s.expect_screen("the three buttons back", buttons_back_on(diagram))
+    s.x("cupsenable", queue)
+    text = printed_page(s, printout, 1)
+    if "Order" not in text.split():
+        raise Failure(f"the printout lacks the system's name: {text!r}")
+
+
+def print_double_click(s):
+    """A double-click on Print prints once: the second click arrives while the first print is
+    under way."""
+    _queue, printout = print_queue(s)
+    _qa3, diagram, _colours = run_wizard(s, "1", "1")
+    left, top, width, height = diagram.form.rect("cmdPrint")
+    x, y = diagram.screen_point(left + width // 2, top + height // 2)
+    s.step("double-click cmdPrint")
+    s.x("xdotool", "mousemove", x, y, "click", "--repeat", "2", "--delay", "60", "1",
+        "mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+    printed_page(s, printout, 1)
+    s.expect_screen("the three buttons back", buttons_back_on(diagram))
+    def more_jobs():
+        jobs = len(completed_jobs(s)) + len(s.x("lpstat", "-o").stdout.splitlines())
+        return f"a double-click made {jobs} print jobs" if jobs != 1 else None
+
+    s.stays("one print job only", more_jobs, period=3.0)
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -442,6 +501,8 @@ SCENARIOS = {
     "help": help_window,
     "exit": exit_yes,
     "print": print_diagram,
+    "print-stopped": print_stopped,
+    "print-double-click": print_double_click,
 }
 
 if __name__ == "__main__":
