@@ -391,17 +391,33 @@ def printed_page(s, path, jobs):
     return s.x("pdftotext", "-layout", path, "-").stdout
 
 
+PRINTING_LIBRARIES = ("libcups.so", "libQt6PrintSupport.so", "libtessaline_printing.so")
+
+
+def printing_libraries(s):
+    """The printing libraries that the running program has mapped."""
+    with open(f"/proc/{s.app.pid}/maps") as maps:
+        mapped = {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+    return sorted(name for name in mapped if name.startswith(PRINTING_LIBRARIES))
+
+
 def print_diagram(s):
     """Print sends the diagram, without its buttons, to the default queue as one page; the
-    buttons come back with the focus on Print."""
+    buttons come back with the focus on Print. The printing libraries come in with the first
+    print, not before."""
     printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
     if not printout:
         raise Failure("no print queue: run this under tests/cups-sandbox.sh")
     if completed_jobs(s):
         raise Failure("the print queue is not fresh")
     _qa3, diagram, _colours = run_wizard(s, "5", "3")
+    early = printing_libraries(s)
+    if early:
+        raise Failure(f"printing libraries are loaded before the first print: {early}")
     s.click(diagram, "cmdPrint")
     text = printed_page(s, printout, 1)
+    if len(printing_libraries(s)) != len(PRINTING_LIBRARIES):
+        raise Failure(f"the print ran with only {printing_libraries(s)} loaded")
     words = set(text.split())
     names = ["Order", "Handling", "Clerk", "Desk", "Self", "Test", "Input", "Processing",
              "Output", "Request", "Queries", "Diagnostic", "Data"]
