@@ -688,6 +688,47 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
     }
 
+    void printDialogWaitsForAPrintSystemThatDoesNotAnswer() {
+        // Qt's print dialog asks the print system on the window's thread, so with a print
+        // server that never answers it must not open at all.
+        SilentServer silent;
+        QVERIFY(silent.isListening());
+        ScopedEnvironment server("CUPS_SERVER", silent.address().toLatin1());
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
+        int dialogs = 0;
+        DialogAnswerer answerer([&](QWidget* dialog) {
+            ++dialogs;
+            dialog->close();
+        });
+        QSignalSpy finished(&forms, &Forms::printFinished);
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(forms.isPrinting());
+        QVERIFY(!buttonsVisible(diagram));
+        // A second Ctrl+P meanwhile starts nothing.
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        EventCounter counter;
+        diagram->canvas().installEventFilter(&counter);
+        diagram->canvas().update();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000);
+        QVERIFY2(forms.isPrinting(), "the window answered only once the print system had");
+        diagram->canvas().removeEventFilter(&counter);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+        ProgramUnderTest::settle();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QVERIFY2(program.messageBoxes().first().prompt.contains(
+                     QStringLiteral("did not answer within 10 seconds")),
+                 qPrintable(program.messageBoxes().first().prompt));
+        QVERIFY(buttonsVisible(diagram));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        forms.UnloadAll();
+    }
+
     void printDialogCancelledPrintsNothing() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         const int jobsBefore = allJobs();
