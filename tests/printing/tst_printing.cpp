@@ -556,7 +556,7 @@ private slots:
             if (situation != Situation::SilentPrintSystem)
                 return;
             // The print waits on the print system; the window keeps painting and taking keys,
-            // and a click where Back was does nothing.
+            // and neither a click where Back was nor the close box leaves it.
             EventCounter counter;
             diagram->canvas().installEventFilter(&counter);
             diagram->installEventFilter(&counter);
@@ -570,7 +570,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0 && counter.keys > 0, 5000);
             answered = true;
             stillPrinting = program.forms().isPrinting();
-            navigated = program.forms().isVisible(WindowName::frmQA3);
+            // The title-bar close box, too, waits for the outcome.
+            closeThroughWindowSystem(diagram);
+            navigated = program.forms().isVisible(WindowName::frmQA3) ||
+                        !program.forms().isLoaded(WindowName::frmDiagram) ||
+                        !program.messageBoxes().isEmpty();
             diagram->canvas().removeEventFilter(&counter);
             diagram->removeEventFilter(&counter);
         };
