@@ -7,6 +7,9 @@ set(TESSALINE_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 # The program links only system libraries, so the installed copy needs no run-time search path.
 set_target_properties(tessaline PROPERTIES INSTALL_RPATH "")
 install(TARGETS tessaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The printing library, which the program loads from here on its first print.
+set_target_properties(tessaline_printing PROPERTIES INSTALL_RPATH "")
+install(TARGETS tessaline_printing LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tessaline)
 install(FILES ${TESSALINE_DATA_DIR}/${TESSALINE_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TESSALINE_DATA_DIR}/${TESSALINE_APP_ID}.metainfo.xml

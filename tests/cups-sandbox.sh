@@ -6,7 +6,9 @@
 #   cups-sandbox.sh [--no-printer] -- command [args...]
 #
 # The command sees CUPS_SERVER, CUPS_SERVERROOT and HOME pointing into the sandbox, and
-# TESSALINE_TEST_QUEUE and TESSALINE_TEST_PRINTOUT naming the queue and its output file.
+# TESSALINE_TEST_QUEUE and TESSALINE_TEST_PRINTOUT naming the queue and its output file,
+# TESSALINE_TEST_PPD the driver the queue uses (for queues a test adds itself). A queue with
+# the operation policy "login" asks for a password before it takes a job.
 # Everything started here is stopped when the command ends, whatever happens.
 set -uo pipefail
 
@@ -109,7 +111,20 @@ WebInterface No
     Order deny,allow
   </Limit>
 </Policy>
+<Policy login>
+  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>
+    AuthType Basic
+    Require user tessaline-nobody
+    Order deny,allow
+  </Limit>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 CONF
+# A client on the local socket would otherwise be known by its process's user without a
+# password, and the login policy would never ask.
+echo "PeerCred Off" >>"$base/etc/cups-files.conf"
 
 export CUPS_SERVER="$base/cups.sock"
 export CUPS_SERVERROOT="$base/etc"
@@ -160,6 +175,7 @@ if [ "$with_printer" -eq 1 ]; then
     fi
     export TESSALINE_TEST_QUEUE="$queue"
     export TESSALINE_TEST_PRINTOUT="$printout"
+    export TESSALINE_TEST_PPD="$ppd"
 fi
 
 # In the background, so that a signal to this script stops the command at once.

@@ -28,7 +28,10 @@ tessaline_add_e2e(export_copy export-copy)
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.
-add_test(NAME e2e_print
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups-sandbox.sh --
-                 ${Python3_EXECUTABLE} ${TESSALINE_E2E_DRIVER} $<TARGET_FILE:tessaline> print)
-set_tests_properties(e2e_print PROPERTIES LABELS e2e TIMEOUT 180)
+foreach(run IN ITEMS print print-stopped print-double-click)
+    string(REPLACE "-" "_" name ${run})
+    add_test(NAME e2e_${name}
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups-sandbox.sh --
+                     ${Python3_EXECUTABLE} ${TESSALINE_E2E_DRIVER} $<TARGET_FILE:tessaline> ${run})
+    set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+endforeach()

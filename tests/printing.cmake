@@ -1,5 +1,5 @@
 # The print suite runs against a private CUPS scheduler that tests/cups-sandbox.sh starts
-# around it and stops afterwards: once with a file-backed default queue, once with no printer.
+# around it and stops afterwards, with a file-backed default queue.
 find_program(TESSALINE_CUPSD cupsd PATHS /usr/sbin /sbin)
 find_program(TESSALINE_LPADMIN lpadmin PATHS /usr/sbin /sbin)
 find_program(TESSALINE_PDFTOTEXT pdftotext)
@@ -16,13 +16,10 @@ target_link_libraries(tst_printing PRIVATE tessaline_test_support)
 tessaline_set_compile_options(tst_printing)
 
 set(TESSALINE_CUPS_SANDBOX ${CMAKE_CURRENT_LIST_DIR}/cups-sandbox.sh)
+# Every situation runs in one scheduler, which the suite reconfigures row by row.
 add_test(NAME tst_printing
-         COMMAND bash ${TESSALINE_CUPS_SANDBOX} -- $<TARGET_FILE:tst_printing>
-                 printsTheDiagramOnOnePage refusedJobIsReported)
-add_test(NAME tst_printing_noprinter
-         COMMAND bash ${TESSALINE_CUPS_SANDBOX} --no-printer -- $<TARGET_FILE:tst_printing>
-                 noPrinterIsReported)
-set_tests_properties(tst_printing tst_printing_noprinter PROPERTIES
+         COMMAND bash ${TESSALINE_CUPS_SANDBOX} -- $<TARGET_FILE:tst_printing>)
+set_tests_properties(tst_printing PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_ACCESSIBILITY=1"
     LABELS printing
     TIMEOUT 300)

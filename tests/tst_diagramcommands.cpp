@@ -205,6 +205,7 @@ private slots:
                 visibleWhilePrinting << button(diagram, name)->isVisible();
         });
         button(diagram, "cmdPrint")->click();
+        ProgramUnderTest::settle();
 
         QCOMPARE(visibleWhilePrinting, (QList<bool>{false, false, false}));
         for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
@@ -212,8 +213,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
         // With no print system reachable the user is told that nothing was printed.
         QCOMPARE(program.messageBoxes().size(), 1);
-        QCOMPARE(program.messageBoxes().first().prompt,
-                 QStringLiteral("No printer is set up, so the diagram was not printed."));
+        QVERIFY2(program.messageBoxes().first().prompt.startsWith(
+                     QStringLiteral("The diagram was not printed: the print system (CUPS) is not "
+                                    "running or cannot be reached")),
+                 qPrintable(program.messageBoxes().first().prompt));
         QCOMPARE(program.messageBoxes().first().flags, 64);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(Module1::Template, record);

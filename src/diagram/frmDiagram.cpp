@@ -45,6 +45,7 @@ FormDesign makeDesign() {
 const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
     // clang-format off
     static const QList<MenuEntry> entries = {
+        {"mnuPrint", "Print\u2026", "Ctrl+P", &frmDiagram::mnuPrint_Click},
         {"mnuExport", "Export\u2026", "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
         {"mnuCopy",   "Copy",          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
     };
@@ -103,29 +104,53 @@ void frmDiagram::cmdBack_Click() {
     forms().Show(WindowName::frmQA3);
 }
 
+void frmDiagram::setButtonsVisible(bool visible) {
+    for (const char* name : {"cmdPrint", "cmdExit", "cmdBack"})
+        element<QPushButton>(QString::fromLatin1(name))->setVisible(visible);
+}
+
+void frmDiagram::setMenuEnabled(bool enabled) {
+    for (QAction* action : std::as_const(m_menu))
+        action->setEnabled(enabled);
+}
+
 void frmDiagram::cmdPrint_Click() {
-    auto* print = element<QPushButton>(QStringLiteral("cmdPrint"));
-    auto* exit = element<QPushButton>(QStringLiteral("cmdExit"));
-    auto* back = element<QPushButton>(QStringLiteral("cmdBack"));
-    print->setVisible(false);
-    exit->setVisible(false);
-    back->setVisible(false);
+    // A press that arrives while a print is under way starts nothing: one print per press.
+    if (forms().isPrinting())
+        return;
+    setButtonsVisible(false);
+    setMenuEnabled(false);
 
-    const Printing::Outcome outcome =
-        forms().PrintPage(WindowName::frmDiagram, DiagramCanvas::twipsSize(),
-                          [this](QPainter& painter) { m_canvas->paintInTwips(painter); });
+    // The buttons come back with the outcome, in printDone.
+    forms().PrintPage(
+        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
+        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+}
 
-    print->setVisible(true);
-    exit->setVisible(true);
-    back->setVisible(true);
+void frmDiagram::mnuPrint_Click() {
+    if (forms().isPrinting())
+        return;
+    setButtonsVisible(false);
+    setMenuEnabled(false);
 
-    // A print that did not go out is never passed over in silence.
-    if (outcome.result == Printing::Result::NoPrinter)
-        forms().tellUser(QStringLiteral("No printer is set up, so the diagram was not printed."));
-    else if (outcome.result == Printing::Result::Failed)
-        forms().tellUser(
-            QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
-    print->setFocus(Qt::OtherFocusReason);
+    forms().PrintPageWithDialog(
+        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
+        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
+        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+}
+
+void frmDiagram::printDone(const Printing::Outcome& outcome) {
+    setButtonsVisible(true);
+    setMenuEnabled(true);
+
+    // A print that did not go out, or waits on a stopped printer, is never passed over.
+    if (const QString text = Printing::message(outcome); !text.isEmpty())
+        forms().tellUser(text);
+    // After the print dialog the window may not have the keyboard back yet.
+    if (!isActiveWindow())
+        activateWindow();
+    element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDiagram::mnuExport_Click() {

@@ -6,6 +6,9 @@
 
 class DiagramCanvas;
 class QAction;
+namespace Printing {
+struct Outcome;
+}
 
 // The system context diagram: a fixed drawing that Form_Load fills from the template record,
 // with Back, Print and Exit.
@@ -23,6 +26,8 @@ public:
     void cmdBack_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
+    // "Print…" in the canvas's right-click menu, and Ctrl+P.
+    void mnuPrint_Click();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
     // or PNG file.
     void mnuExport_Click();
@@ -41,6 +46,10 @@ public:
     QAction* menuAction(const QString& name) const;
 
 private:
+    void setButtonsVisible(bool visible);
+    void setMenuEnabled(bool enabled);
+    void printDone(const Printing::Outcome& outcome);
+
     DiagramCanvas* m_canvas = nullptr;
     QList<QAction*> m_menu;
 };

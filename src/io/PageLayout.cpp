@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -47,23 +48,31 @@ QTransform fitTransform(const QRectF& area, const QSizeF& sourceSize) {
     return transform;
 }
 
+bool paintPage(QPagedPaintDevice& device, const QPageLayout& layout, const QSizeF& sourceSize,
+               const PaintFunction& paint, Orientation orientation) {
+    const QPageLayout page =
+        orientation == Orientation::Best ? bestOrientation(layout, sourceSize) : layout;
+    if (!device.setPageLayout(page))
+        return false;
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the top left of the printable area, in device pixels.
+    const QRectF area(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    painter.setTransform(fitTransform(area, sourceSize));
+    paint(painter);
+    return painter.end();
+}
+
 bool writePdf(QIODevice& device, const QPageLayout& layout, const QSizeF& sourceSize,
-              const QString& title, const PaintFunction& paint) {
+              const QString& title, const PaintFunction& paint, Orientation orientation) {
     QPdfWriter writer(&device);
     writer.setResolution(pdfResolution);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tessaline"));
-    if (!writer.setPageLayout(bestOrientation(layout, sourceSize)))
-        return false;
-
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    // The painter's origin is the top left of the printable area, in device pixels.
-    const QRectF area(QPointF(0, 0), writer.pageLayout().paintRectPixels(pdfResolution).size());
-    painter.setTransform(fitTransform(area, sourceSize));
-    paint(painter);
-    return painter.end();
+    return paintPage(writer, layout, sourceSize, paint, orientation);
 }
 
 } // namespace PageLayout

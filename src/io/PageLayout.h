@@ -8,6 +8,7 @@
 #include <functional>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QPainter;
 
 // One page that shows a drawing, shared by every output that puts the diagram on paper: the
@@ -28,10 +29,21 @@ QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize);
 // kept, and centred.
 QTransform fitTransform(const QRectF& area, const QSizeF& sourceSize);
 
-// Writes `paint` as a one-page vector PDF into `device`, on `layout` turned to the better
-// orientation. Returns false when the page could not be drawn; a failed write to the device
-// is the caller's to check (QSaveFile::commit reports it).
+// Whether a page keeps the orientation it was given (the user chose it in the print dialog)
+// or is turned to the one in which the drawing comes out larger.
+enum class Orientation { Best, AsGiven };
+
+// Draws `paint` as the one page of `device` (a PDF writer, a printer, a print preview) on
+// `layout`, scaled to fit its printable area and centred. Returns false when the page could
+// not be drawn.
+bool paintPage(QPagedPaintDevice& device, const QPageLayout& layout, const QSizeF& sourceSize,
+               const PaintFunction& paint, Orientation orientation = Orientation::Best);
+
+// Writes `paint` as a one-page vector PDF into `device`, laid out as paintPage does. Returns
+// false when the page could not be drawn; a failed write to the device is the caller's to
+// check (QSaveFile::commit or QFileDevice::error report it).
 bool writePdf(QIODevice& device, const QPageLayout& layout, const QSizeF& sourceSize,
-              const QString& title, const PaintFunction& paint);
+              const QString& title, const PaintFunction& paint,
+              Orientation orientation = Orientation::Best);
 
 } // namespace PageLayout

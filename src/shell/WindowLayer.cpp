@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -18,6 +20,8 @@ Forms::Forms(Factory factory, QObject* parent)
 }
 
 Forms::~Forms() {
+    // A print under way ends first: its outcome would come to windows that are going.
+    m_spooler.reset();
     m_loaded.clear();
     for (const QPointer<Form>& form : std::as_const(m_dying))
         delete form.data();
@@ -152,14 +156,71 @@ FileDialogAnswer Forms::FileDialog(QWidget* parent, const FileDialogRequest& req
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,
-                                   const std::function<void(QPainter&)>& paint) {
-    emit pagePrinting(window);
+QString Forms::jobTitle(WindowName window) const {
     // The job carries the window's caption, the name the user knows it by.
     const Form* form = this->window(window);
-    const QString title = form && !form->design().caption.isEmpty() ? form->design().caption
-                                                                    : windowObjectName(window);
-    return Printing::printOnePage(title, size, paint);
+    return form && !form->design().caption.isEmpty() ? form->design().caption
+                                                     : windowObjectName(window);
+}
+
+Printing::Spooler& Forms::spooler() {
+    if (!m_spooler)
+        m_spooler = std::make_unique<Printing::Spooler>(
+            [this](const QString& prompt) { return InputPassword(prompt); });
+    return *m_spooler;
+}
+
+Printing::Spooler::Done Forms::deliver(WindowName window, QObject* receiver, PrintDone done) {
+    return [this, window, receiver = QPointer<QObject>(receiver),
+            done = std::move(done)](const Printing::Outcome& outcome) {
+        if (receiver)
+            done(outcome);
+        emit printFinished(window, outcome);
+    };
+}
+
+bool Forms::PrintPage(WindowName window, const QSizeF& size,
+                      const std::function<void(QPainter&)>& paint, QObject* receiver,
+                      PrintDone done) {
+    if (isPrinting())
+        return false;
+    emit pagePrinting(window);
+    return spooler().print(jobTitle(window), size, paint,
+                           deliver(window, receiver, std::move(done)));
+}
+
+bool Forms::PrintPageWithDialog(WindowName window, const QSizeF& size,
+                                const std::function<void(QPainter&)>& paint, QObject* receiver,
+                                PrintDone done) {
+    if (isPrinting())
+        return false;
+    emit pagePrinting(window);
+    return spooler().printWithDialog(this->window(window), jobTitle(window), size, paint,
+                                     deliver(window, receiver, std::move(done)));
+}
+
+bool Forms::isPrinting() const {
+    return m_spooler && m_spooler->isBusy();
+}
+
+QString Forms::printingLibrary() const {
+    return m_spooler ? m_spooler->backendFile() : QString();
+}
+
+void Forms::setPasswordAnswerer(PasswordAnswerer answerer) {
+    m_passwordAnswerer = std::move(answerer);
+}
+
+std::optional<QString> Forms::InputPassword(const QString& prompt) {
+    if (m_passwordAnswerer)
+        return m_passwordAnswerer(prompt);
+    bool ok = false;
+    const QString password =
+        QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Tessaline"), prompt,
+                              QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return password;
 }
 
 void Forms::tellUser(const QString& prompt) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Form;
 class QWidget;
@@ -63,6 +64,9 @@ public:
     using Factory = std::function<std::unique_ptr<Form>(WindowName, Forms&)>;
     using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
     using FileDialogAnswerer = std::function<FileDialogAnswer(const FileDialogRequest&)>;
+    // Answers a password prompt: the password, or nullopt for Cancel.
+    using PasswordAnswerer = std::function<std::optional<QString>(const QString& prompt)>;
+    using PrintDone = std::function<void(const Printing::Outcome&)>;
 
     explicit Forms(Factory factory, QObject* parent = nullptr);
     ~Forms() override;
@@ -96,10 +100,24 @@ public:
     void tellUser(const QString& prompt);
     bool askToExit();
 
+    // A modal prompt for a password, titled "Tessaline"; nullopt when the user cancels.
+    std::optional<QString> InputPassword(const QString& prompt);
+    void setPasswordAnswerer(PasswordAnswerer answerer);
+
     // Prints one page of a window's client area on the default printer, without a dialog.
-    // `paint` draws the page in the coordinates of `size`.
-    Printing::Outcome PrintPage(WindowName window, const QSizeF& size,
-                                const std::function<void(QPainter&)>& paint);
+    // `paint` draws the page in the coordinates of `size`. The print system is asked on a
+    // thread of its own, with a busy cursor meanwhile; `done` gets the outcome on this thread
+    // once it is known, unless `receiver` has gone by then. Returns false, starting nothing,
+    // while another print is under way.
+    bool PrintPage(WindowName window, const QSizeF& size,
+                   const std::function<void(QPainter&)>& paint, QObject* receiver, PrintDone done);
+    // The same through Qt's print dialog with its preview: printer, paper and orientation.
+    bool PrintPageWithDialog(WindowName window, const QSizeF& size,
+                             const std::function<void(QPainter&)>& paint, QObject* receiver,
+                             PrintDone done);
+    bool isPrinting() const;
+    // The printing library, once the first print has loaded it.
+    QString printingLibrary() const;
 
 signals:
     void windowLoaded(WindowName window);
@@ -107,17 +125,25 @@ signals:
     void messageBoxShown(const MessageBoxRequest& request);
     // Emitted as a window's page goes to the printer, before the print system is asked.
     void pagePrinting(WindowName window);
+    // Emitted once a print's outcome is known, after the window has been told.
+    void printFinished(WindowName window, const Printing::Outcome& outcome);
     // Emitted once, after the handler that unloaded the last window has returned.
     void programEnded();
 
 private:
     Form* load(WindowName window);
+    QString jobTitle(WindowName window) const;
+    Printing::Spooler& spooler();
+    Printing::Spooler::Done deliver(WindowName window, QObject* receiver, PrintDone done);
     void scheduleEndCheck();
     void checkForEnd();
 
     Factory m_factory;
     MessageBoxAnswerer m_answerer;
     FileDialogAnswerer m_fileAnswerer;
+    PasswordAnswerer m_passwordAnswerer;
+    // Made on the first print.
+    std::unique_ptr<Printing::Spooler> m_spooler;
     std::map<WindowName, std::unique_ptr<Form>> m_loaded;
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
     // window can run to its end.

@@ -18,7 +18,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design  # noqa: E402
-from harness import Failure, close, ink_columns, luminance, run_scenarios  # noqa: E402
+from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
+                     luminance, run_scenarios)
 
 # A text cursor is one column of ink; a typed word is many.
 EMPTY_INK = 2
@@ -394,17 +395,33 @@ def printed_page(s, path, jobs):
     return s.x("pdftotext", "-layout", path, "-").stdout
 
 
+PRINTING_LIBRARIES = ("libcups.so", "libQt6PrintSupport.so", "libtessaline_printing.so")
+
+
+def printing_libraries(s):
+    """The printing libraries that the running program has mapped."""
+    with open(f"/proc/{s.app.pid}/maps") as maps:
+        mapped = {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+    return sorted(name for name in mapped if name.startswith(PRINTING_LIBRARIES))
+
+
 def print_diagram(s):
     """Print sends the diagram, without its buttons, to the default queue as one page; the
-    buttons come back with the focus on Print."""
+    buttons come back with the focus on Print. The printing libraries come in with the first
+    print, not before."""
     printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
     if not printout:
         raise Failure("no print queue: run this under tests/cups-sandbox.sh")
     if completed_jobs(s):
         raise Failure("the print queue is not fresh")
     _qa3, diagram, _colours = run_wizard(s, "5", "3")
+    early = printing_libraries(s)
+    if early:
+        raise Failure(f"printing libraries are loaded before the first print: {early}")
     s.click(diagram, "cmdPrint")
     text = printed_page(s, printout, 1)
+    if len(printing_libraries(s)) != len(PRINTING_LIBRARIES):
+        raise Failure(f"the print ran with only {printing_libraries(s)} loaded")
     words = set(text.split())
     names = ["Order", "Handling", "Clerk", "Desk", "Self", "Test", "Input", "Processing",
              "Output", "Request", "Queries", "Diagnostic", "Data"]
@@ -594,6 +611,64 @@ def export_copy(s):
         raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")
 
 
+def print_queue(s):
+    queue = os.environ.get("TESSALINE_TEST_QUEUE")
+    printout = os.environ.get("TESSALINE_TEST_PRINTOUT")
+    if not queue or not printout:
+        raise Failure("no print queue: run this under tests/cups-sandbox.sh")
+    if completed_jobs(s) or s.x("lpstat", "-o").stdout.strip():
+        raise Failure("the print queue is not fresh")
+    return queue, printout
+
+
+def buttons_back_on(diagram):
+    def check(image):
+        for name in ("cmdBack", "cmdPrint", "cmdExit"):
+            if ink_columns(image, diagram, diagram.form.rect(name)) < TYPED_INK:
+                return f"{name} is not back after printing"
+        return None
+    return check
+
+
+def print_stopped(s):
+    """Print on a stopped default printer tells the user that the page waits in the queue;
+    the buttons come back, and the page prints once the printer is started."""
+    queue, printout = print_queue(s)
+    s.x("cupsdisable", "-r", "paper jam", queue)
+    _qa3, diagram, _colours = run_wizard(s, "2", "2")
+    s.click(diagram, "cmdPrint")
+    box = s.message_box("Tessaline", diagram)
+    pending = s.x("lpstat", "-o", queue).stdout.split()
+    if not pending or completed_jobs(s):
+        raise Failure(f"the page is not waiting in the queue: {pending}")
+    s.key("Return")
+    s.dialog_closed(box, diagram)
+    s.expect_screen("the three buttons back", buttons_back_on(diagram))
+    s.x("cupsenable", queue)
+    text = printed_page(s, printout, 1)
+    if "Order" not in text.split():
+        raise Failure(f"the printout lacks the system's name: {text!r}")
+
+
+def print_double_click(s):
+    """A double-click on Print prints once: the second click arrives while the first print is
+    under way."""
+    _queue, printout = print_queue(s)
+    _qa3, diagram, _colours = run_wizard(s, "1", "1")
+    left, top, width, height = diagram.form.rect("cmdPrint")
+    x, y = diagram.screen_point(left + width // 2, top + height // 2)
+    s.step("double-click cmdPrint")
+    s.x("xdotool", "mousemove", x, y, "click", "--repeat", "2", "--delay", "60", "1",
+        "mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+    printed_page(s, printout, 1)
+    s.expect_screen("the three buttons back", buttons_back_on(diagram))
+    def more_jobs():
+        jobs = len(completed_jobs(s)) + len(s.x("lpstat", "-o").stdout.splitlines())
+        return f"a double-click made {jobs} print jobs" if jobs != 1 else None
+
+    s.stays("one print job only", more_jobs, period=3.0)
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -605,6 +680,8 @@ SCENARIOS = {
     "save-open": save_open,
     "open-file": open_from_command_line,
     "export-copy": export_copy,
+    "print-stopped": print_stopped,
+    "print-double-click": print_double_click,
 }
 
 if __name__ == "__main__":

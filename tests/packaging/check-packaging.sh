@@ -25,6 +25,7 @@ pass() {
 expected_files() {
     printf '%s\n' \
         bin/tessaline \
+        lib/tessaline/libtessaline_printing.so \
         "share/applications/${app_id}.desktop" \
         "share/icons/hicolor/128x128/apps/${app_id}.png" \
         "share/icons/hicolor/256x256/apps/${app_id}.png" \

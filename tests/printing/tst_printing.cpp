@@ -4,23 +4,40 @@
 #include "diagram/DiagramCanvas.h"
 #include "diagram/frmDiagram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 
 namespace {
 
 // Runs a command-line tool of the print system or of poppler and returns what it wrote.
 QByteArray run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
+    // The tools always talk to the sandbox's scheduler, whatever a test row points the
+    // program at.
+    static const QProcessEnvironment sandbox = QProcessEnvironment::systemEnvironment();
     QProcess process;
+    process.setProcessEnvironment(sandbox);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(60000);
     if (ok)
@@ -40,6 +57,13 @@ int completedJobs() {
     const QByteArray out =
         run(QStringLiteral("lpstat"),
             {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue()});
+    return int(out.count('\n'));
+}
+
+// Every job the scheduler knows of, on any queue and in any state.
+int allJobs() {
+    const QByteArray out = run(QStringLiteral("lpstat"),
+                               {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
     return int(out.count('\n'));
 }
 
@@ -72,67 +96,272 @@ QRect drawnArea(const QImage& page) {
     return box;
 }
 
+bool admin(const QString& program, const QStringList& arguments) {
+    bool ok = false;
+    run(program, arguments, &ok);
+    return ok;
+}
+
+bool addQueue(const QString& name, const QString& device, const QStringList& extra = {}) {
+    return admin(QStringLiteral("lpadmin"),
+                 QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                             device, QStringLiteral("-P"),
+                             qEnvironmentVariable("TESSALINE_TEST_PPD")} +
+                     extra);
+}
+
+// The test queue as the sandbox set it up: the default, accepting, started, empty.
+bool restoreQueue() {
+    admin(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+    for (const char* other : {"TessalineSpare", "TessalineLogin"})
+        admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(other)});
+    return addQueue(queue(), QStringLiteral("file://") + printout()) &&
+           admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}) &&
+           admin(QStringLiteral("cupsenable"), {queue()}) &&
+           admin(QStringLiteral("cupsaccept"), {queue()});
+}
+
+// A print server that is down the bad way: it takes the connection and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_socket, 16) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    // The kernel completes the handshake for the listening socket; nobody ever reads.
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    bool isListening() const { return m_port != 0; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+// A small file system of its own that is full to the last byte.
+class FullFolder {
+public:
+    FullFolder() {
+        if (!m_dir.isValid() ||
+            !admin(QStringLiteral("mount"),
+                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), m_dir.path()}))
+            return;
+        m_mounted = true;
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    ~FullFolder() {
+        if (m_mounted)
+            admin(QStringLiteral("umount"), {m_dir.path()});
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    bool isReady() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+QPushButton* button(frmDiagram* diagram, const char* name) {
+    return diagram->element<QPushButton>(QString::fromLatin1(name));
+}
+
+bool buttonsVisible(frmDiagram* diagram) {
+    return button(diagram, "cmdBack")->isVisible() && button(diagram, "cmdPrint")->isVisible() &&
+           button(diagram, "cmdExit")->isVisible();
+}
+
+// Counts the paints of a widget and the key presses that reach it through the event loop.
+class EventCounter : public QObject {
+public:
+    int paints = 0;
+    int keys = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        else if (event->type() == QEvent::KeyPress)
+            ++keys;
+        return false;
+    }
+};
+
 struct Printed {
-    QList<bool> buttonsVisible;
+    QList<bool> buttonsVisible; // as the page went to the printer
+    bool hiddenWhileWaiting = false;
     QList<MessageBoxRequest> boxes;
+    int outcomes = 0;
+    Printing::Outcome outcome;
     bool buttonsBack = false;
     bool focusOnPrint = false;
     bool recordUnchanged = false;
     bool canvasUnchanged = false;
+    int jobs = 0; // new jobs the scheduler knows of
 };
 
-// Shows the diagram for the record as it stands, presses Print and reports what happened.
-Printed pressPrint(ProgramUnderTest& program, QImage* canvasImage = nullptr) {
+// Shows the diagram for the record as it stands, presses Print `clicks` times in a row where
+// a user would (the later presses land where the hidden button was) and waits for the outcome.
+Printed pressPrint(ProgramUnderTest& program, int clicks = 1,
+                   const std::function<void(frmDiagram*)>& whileWaiting = {},
+                   QImage* canvasImage = nullptr) {
     Printed p;
     const TemplateRecord record = Module1::Template;
+    const int jobsBefore = allJobs();
     Forms& forms = program.forms();
     auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
     if (!diagram || !QTest::qWaitForWindowActive(diagram))
         return p;
     const QImage before = diagram->canvas().grab().toImage();
-    auto button = [diagram](const char* name) {
-        return diagram->element<QPushButton>(QString::fromLatin1(name));
-    };
-    const auto connection = QObject::connect(&forms, &Forms::pagePrinting, [&](WindowName) {
+    const auto started = QObject::connect(&forms, &Forms::pagePrinting, [&](WindowName) {
         for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
-            p.buttonsVisible << button(name)->isVisible();
+            p.buttonsVisible << button(diagram, name)->isVisible();
     });
-    QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
-    QObject::disconnect(connection);
+    const auto finished = QObject::connect(&forms, &Forms::printFinished,
+                                           [&](WindowName, const Printing::Outcome& o) {
+                                               ++p.outcomes;
+                                               p.outcome = o;
+                                           });
+    const QPoint where = button(diagram, "cmdPrint")->geometry().center();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(diagram->windowHandle(), Qt::LeftButton, {}, where);
+    p.hiddenWhileWaiting = p.outcomes > 0 || (!button(diagram, "cmdPrint")->isVisible() &&
+                                              !button(diagram, "cmdBack")->isVisible());
+    if (whileWaiting)
+        whileWaiting(diagram);
+    if (!QTest::qWaitFor([&] { return p.outcomes > 0; }, 90000))
+        return p;
+    // A second print, had one started, would end here too.
+    ProgramUnderTest::settle();
+    QObject::disconnect(started);
+    QObject::disconnect(finished);
     p.boxes = program.messageBoxes();
-    p.buttonsBack = button("cmdBack")->isVisible() && button("cmdPrint")->isVisible() &&
-                    button("cmdExit")->isVisible();
-    p.focusOnPrint = QApplication::focusWidget() == button("cmdPrint");
+    p.buttonsBack = buttonsVisible(diagram);
+    p.focusOnPrint = QApplication::focusWidget() == button(diagram, "cmdPrint");
     p.recordUnchanged = Module1::Template == record;
     const QImage after = diagram->canvas().grab().toImage();
     p.canvasUnchanged = after == before;
-    if (canvasImage) {
-        // The drawing alone, as the canvas paints it, at a size to compare with the paper.
+    if (canvasImage)
         *canvasImage = after;
-    }
+    p.jobs = allJobs() - jobsBefore;
     return p;
 }
 
+enum class Situation {
+    DefaultPrinter,
+    SilentPrintSystem,
+    PrintSystemNotRunning,
+    PrintSystemNamesNothing,
+    NoDefaultPrinter,
+    NoPrinterAtAll,
+    StoppedPrinter,
+    FullTemporaryFolder,
+    MissingTemporaryFolder,
+    RefusingPrinter,
+    LoginCancelled,
+};
+
+// Answers each dialog as it is shown, from its own event loop: the answer is queued until the
+// dialog has been laid out and runs while the dialog's exec() is waiting.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(std::function<void(QWidget*)> answer)
+        : m_answer(std::move(answer)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            (qobject_cast<QPrintPreviewDialog*>(watched) || qobject_cast<QPrintDialog*>(watched))) {
+            QPointer<QWidget> dialog = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [this, dialog] {
+                    if (dialog)
+                        m_answer(dialog);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_answer;
+};
+
 } // namespace
 
-// Print on a real CUPS scheduler that the suite's script starts: the page that comes out of
-// the queue, a queue that refuses the job, and a system with no printer at all.
+Q_DECLARE_METATYPE(Situation)
+
+// Print on a real CUPS scheduler that the suite's script starts, in every situation a user can
+// meet: each ends with the buttons and the focus back and a message that says what happened.
 class tst_Printing : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // Taken before any row changes the environment.
+        run(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+        if (queue().isEmpty())
+            QSKIP("needs the print sandbox with a queue (tests/cups-sandbox.sh)");
+    }
+
     void cleanup() {
         QCOMPARE(liveTopLevelWindows(), 0);
         resetTemplateRecord();
+        QVERIFY(restoreQueue());
     }
 
     void printsTheDiagramOnOnePage() {
-        if (queue().isEmpty())
-            QSKIP("needs the print sandbox with a queue (tests/cups-sandbox.sh)");
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         const int jobsBefore = completedJobs();
         ProgramUnderTest program;
         QImage canvas;
-        const Printed p = pressPrint(program, &canvas);
+        const Printed p = pressPrint(program, 1, {}, &canvas);
         QCOMPARE(p.buttonsVisible, (QList<bool>{false, false, false}));
         QVERIFY(p.boxes.isEmpty());
         QVERIFY(p.buttonsBack);
@@ -214,54 +443,316 @@ private slots:
         QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
     }
 
-    void refusedJobIsReported() {
-        if (queue().isEmpty())
-            QSKIP("needs the print sandbox with a queue (tests/cups-sandbox.sh)");
-        bool ok = false;
-        run(QStringLiteral("cupsreject"),
-            {QStringLiteral("-r"), QStringLiteral("closed for the test"), queue()}, &ok);
-        QVERIFY(ok);
-        fillTemplate(QStringLiteral("2"), QStringLiteral("3"));
-        const int jobsBefore = completedJobs();
-        ProgramUnderTest program;
-        const Printed p = pressPrint(program);
-        program.forms().UnloadAll();
-        run(QStringLiteral("cupsaccept"), {queue()}, &ok);
-        QVERIFY(ok);
-
-        QCOMPARE(p.boxes.size(), 1);
-        const MessageBoxRequest box = p.boxes.first();
-        QCOMPARE(box.title, QStringLiteral("Tessaline"));
-        QCOMPARE(box.flags, 64);
-        QVERIFY2(box.prompt.startsWith(QStringLiteral("The diagram was not printed")),
-                 qPrintable(box.prompt));
-        QVERIFY2(box.prompt.contains(queue()), qPrintable(box.prompt));
-        QVERIFY2(box.prompt.contains(QStringLiteral("accepting jobs")), qPrintable(box.prompt));
-        QVERIFY(p.buttonsBack);
-        QVERIFY(p.focusOnPrint);
-        QVERIFY(p.recordUnchanged);
-        QVERIFY(p.canvasUnchanged);
-        QVERIFY(!anyJobPending());
-        QCOMPARE(completedJobs(), jobsBefore);
+    void outcomes_data() {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("says"); // every piece must be in the message; none: no box
+        QTest::addColumn<QString>("printer");  // the printer the message names, if any
+        QTest::addColumn<int>("jobs");
+        const QString test = queue();
+        // clang-format off
+        QTest::newRow("default printer") << Situation::DefaultPrinter << 1 << QStringList{} << QString() << 1;
+        QTest::newRow("ten fast clicks") << Situation::DefaultPrinter << 10 << QStringList{} << QString() << 1;
+        QTest::newRow("a double-click") << Situation::DefaultPrinter << 2 << QStringList{} << QString() << 1;
+        QTest::newRow("silent print system") << Situation::SilentPrintSystem << 1 << QStringList{"did not answer within 10 seconds"} << QString() << 0;
+        QTest::newRow("print system not running") << Situation::PrintSystemNotRunning << 1 << QStringList{"is not running or cannot be reached", "Start the print service"} << QString() << 0;
+        QTest::newRow("print system names nothing") << Situation::PrintSystemNamesNothing << 1 << QStringList{"is not running or cannot be reached"} << QString() << 0;
+        QTest::newRow("printers, none the default") << Situation::NoDefaultPrinter << 1 << QStringList{"there are printers, but none of them is the default", "Print\u2026 (Ctrl+P)"} << QString() << 0;
+        QTest::newRow("no printer at all") << Situation::NoPrinterAtAll << 1 << QStringList{"No printer is set up"} << QString() << 0;
+        QTest::newRow("stopped printer") << Situation::StoppedPrinter << 1 << QStringList{"is stopped (paper jam)", "waits in its queue", "Print\u2026 (Ctrl+P)"} << test << 1;
+        QTest::newRow("temporary folder full") << Situation::FullTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "No space left on device", "Nothing was sent to the printer"} << test << 0;
+        QTest::newRow("temporary folder missing") << Situation::MissingTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "does not exist", "which is not at fault"} << test << 0;
+        QTest::newRow("refusing printer") << Situation::RefusingPrinter << 1 << QStringList{"is not accepting jobs (closed for the test)", "Print\u2026 (Ctrl+P)"} << test << 0;
+        QTest::newRow("login, cancelled") << Situation::LoginCancelled << 1 << QStringList{"needs a login", "Unauthorized"} << QStringLiteral("TessalineLogin") << 0;
+        // clang-format on
     }
 
-    void noPrinterIsReported() {
-        if (!queue().isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
-            QSKIP("needs the print sandbox without a queue (tests/cups-sandbox.sh --no-printer)");
-        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+    void outcomes() {
+        QFETCH(Situation, situation);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, says);
+        QFETCH(QString, printer);
+        QFETCH(int, jobs);
+
+        std::unique_ptr<SilentServer> silent;
+        std::unique_ptr<FullFolder> full;
+        std::unique_ptr<ScopedEnvironment> environment;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        switch (situation) {
+        case Situation::DefaultPrinter:
+            break;
+        case Situation::SilentPrintSystem:
+            silent = std::make_unique<SilentServer>();
+            QVERIFY(silent->isListening());
+            environment =
+                std::make_unique<ScopedEnvironment>("CUPS_SERVER", silent->address().toLatin1());
+            break;
+        case Situation::PrintSystemNotRunning: {
+            // A socket file that nobody listens on any more, as a stopped scheduler leaves.
+            const QString path = scratch.filePath(QStringLiteral("cups.sock"));
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(path).constData(),
+                     sizeof address.sun_path);
+            QVERIFY(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+            ::close(s);
+            environment =
+                std::make_unique<ScopedEnvironment>("CUPS_SERVER", QFile::encodeName(path));
+            break;
+        }
+        case Situation::PrintSystemNamesNothing:
+            environment = std::make_unique<ScopedEnvironment>(
+                "CUPS_SERVER",
+                QFile::encodeName(scratch.filePath(QStringLiteral("none/cups.sock"))));
+            break;
+        case Situation::NoDefaultPrinter:
+            QVERIFY(addQueue(QStringLiteral("TessalineSpare"), QStringLiteral("file:///dev/null")));
+            QVERIFY(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue()}));
+            break;
+        case Situation::NoPrinterAtAll:
+            QVERIFY(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue()}));
+            break;
+        case Situation::StoppedPrinter:
+            QVERIFY(admin(QStringLiteral("cupsdisable"),
+                          {QStringLiteral("-r"), QStringLiteral("paper jam"), queue()}));
+            break;
+        case Situation::FullTemporaryFolder:
+            full = std::make_unique<FullFolder>();
+            if (!full->isReady())
+                QSKIP("mounting a small file system needs root");
+            environment =
+                std::make_unique<ScopedEnvironment>("TMPDIR", QFile::encodeName(full->path()));
+            break;
+        case Situation::MissingTemporaryFolder:
+            environment = std::make_unique<ScopedEnvironment>(
+                "TMPDIR", QFile::encodeName(scratch.filePath(QStringLiteral("gone"))));
+            break;
+        case Situation::RefusingPrinter:
+            QVERIFY(admin(QStringLiteral("cupsreject"),
+                          {QStringLiteral("-r"), QStringLiteral("closed for the test"), queue()}));
+            break;
+        case Situation::LoginCancelled:
+            QVERIFY(addQueue(QStringLiteral("TessalineLogin"), QStringLiteral("file:///dev/null"),
+                             {QStringLiteral("-o"), QStringLiteral("printer-op-policy=login")}));
+            QVERIFY(admin(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-d"), QStringLiteral("TessalineLogin")}));
+            break;
+        }
+
+        fillTemplate(QStringLiteral("2"), QStringLiteral("3"));
         ProgramUnderTest program;
-        const Printed p = pressPrint(program);
+        QStringList passwordPrompts;
+        program.forms().setPasswordAnswerer([&](const QString& prompt) -> std::optional<QString> {
+            passwordPrompts << prompt;
+            return std::nullopt;
+        });
+
+        bool answered = false;
+        bool stillPrinting = false;
+        bool navigated = false;
+        auto whileWaiting = [&](frmDiagram* diagram) {
+            if (situation != Situation::SilentPrintSystem)
+                return;
+            // The print waits on the print system; the window keeps painting and taking keys,
+            // and neither a click where Back was nor the close box leaves it.
+            EventCounter counter;
+            diagram->canvas().installEventFilter(&counter);
+            diagram->installEventFilter(&counter);
+            diagram->canvas().update();
+            QCoreApplication::postEvent(
+                diagram, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}, QStringLiteral("a")));
+            QCoreApplication::postEvent(
+                diagram, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, {}, QStringLiteral("a")));
+            QTest::mouseClick(diagram->windowHandle(), Qt::LeftButton, {},
+                              button(diagram, "cmdBack")->geometry().center());
+            QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0 && counter.keys > 0, 5000);
+            answered = true;
+            stillPrinting = program.forms().isPrinting();
+            // The title-bar close box, too, waits for the outcome.
+            closeThroughWindowSystem(diagram);
+            navigated = program.forms().isVisible(WindowName::frmQA3) ||
+                        !program.forms().isLoaded(WindowName::frmDiagram) ||
+                        !program.messageBoxes().isEmpty();
+            diagram->canvas().removeEventFilter(&counter);
+            diagram->removeEventFilter(&counter);
+        };
+        const Printed p = pressPrint(program, clicks, whileWaiting);
         program.forms().UnloadAll();
+
         QCOMPARE(p.buttonsVisible, (QList<bool>{false, false, false}));
-        QCOMPARE(p.boxes.size(), 1);
-        QCOMPARE(p.boxes.first().prompt,
-                 QStringLiteral("No printer is set up, so the diagram was not printed."));
-        QCOMPARE(p.boxes.first().flags, 64);
-        QCOMPARE(p.boxes.first().title, QStringLiteral("Tessaline"));
+        QVERIFY(p.hiddenWhileWaiting);
+        QCOMPARE(p.outcomes, 1);
         QVERIFY(p.buttonsBack);
         QVERIFY(p.focusOnPrint);
         QVERIFY(p.recordUnchanged);
         QVERIFY(p.canvasUnchanged);
+        QCOMPARE(p.jobs, jobs);
+        if (says.isEmpty()) {
+            QVERIFY2(p.boxes.isEmpty(), qPrintable(p.boxes.value(0).prompt));
+        } else {
+            QCOMPARE(p.boxes.size(), 1);
+            const MessageBoxRequest& box = p.boxes.first();
+            QCOMPARE(box.title, QStringLiteral("Tessaline"));
+            QCOMPARE(box.flags, 64);
+            for (const QString& piece : std::as_const(says))
+                QVERIFY2(box.prompt.contains(piece),
+                         qPrintable(piece + QStringLiteral(" in: ") + box.prompt));
+            if (!printer.isEmpty())
+                QVERIFY2(box.prompt.contains(QStringLiteral("\"%1\"").arg(printer)),
+                         qPrintable(box.prompt));
+        }
+        if (situation == Situation::SilentPrintSystem) {
+            QVERIFY(answered);
+            QVERIFY2(stillPrinting, "the window answered only once the print had ended");
+            QVERIFY(!navigated);
+        }
+        if (situation == Situation::LoginCancelled) {
+            QCOMPARE(passwordPrompts.size(), 1);
+            QVERIFY2(passwordPrompts.first().contains(QStringLiteral("TessalineLogin")),
+                     qPrintable(passwordPrompts.first()));
+        } else {
+            QVERIFY(passwordPrompts.isEmpty());
+        }
+        if (situation == Situation::DefaultPrinter) {
+            QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
+            QVERIFY(QFile::exists(printout()));
+        }
+    }
+
+    void printDialogPrintsWhatTheUserChose() {
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
+        QVERIFY(diagram->menuAction(QStringLiteral("mnuPrint")));
+        QCOMPARE(diagram->canvas().contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(
+            diagram->canvas().actions().contains(diagram->menuAction(QStringLiteral("mnuPrint"))));
+
+        // The dialogs run their own event loops; they are answered as they appear.
+        int previewPages = -1;
+        QPageLayout::Orientation previewOrientation = QPageLayout::Landscape;
+        bool buttonsHiddenInDialog = false;
+        DialogAnswerer answerer([&](QWidget* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                previewPages = widget ? widget->pageCount() : -1;
+                buttonsHiddenInDialog = !buttonsVisible(diagram);
+                // The user turns the page upright, and prints.
+                widget->setPortraitOrientation();
+                previewOrientation = preview->printer()->pageLayout().orientation();
+                for (QAction* action : preview->findChildren<QAction*>()) {
+                    if (action->text().remove(QLatin1Char('&')) == QLatin1String("Print")) {
+                        action->trigger();
+                        return;
+                    }
+                }
+                preview->reject();
+            } else if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+                print->accept();
+            }
+        });
+        QSignalSpy finished(&forms, &Forms::printFinished);
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+        ProgramUnderTest::settle();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(previewPages, 1);
+        QVERIFY(buttonsHiddenInDialog);
+        QCOMPARE(previewOrientation, QPageLayout::Portrait);
+        QVERIFY2(program.messageBoxes().isEmpty(),
+                 qPrintable(program.messageBoxes().value(0).prompt));
+        QVERIFY(buttonsVisible(diagram));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        forms.UnloadAll();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
+        bool ok = false;
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), printout(), QStringLiteral("-")}, &ok));
+        QVERIFY(ok);
+        QVERIFY2(text.contains(QStringLiteral("Out Entity 6")), qPrintable(text));
+        // Upright as chosen: the page is portrait and the drawing lies across it unturned.
+        QTemporaryDir dir;
+        const QString stem = dir.filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), printout(), stem},
+            &ok);
+        QVERIFY(ok);
+        const QImage page(stem + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        QVERIFY(page.height() > page.width());
+        const QRect area = drawnArea(page);
+        QVERIFY2(area.width() > area.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    }
+
+    void printDialogWaitsForAPrintSystemThatDoesNotAnswer() {
+        // Qt's print dialog asks the print system on the window's thread, so with a print
+        // server that never answers it must not open at all.
+        SilentServer silent;
+        QVERIFY(silent.isListening());
+        ScopedEnvironment server("CUPS_SERVER", silent.address().toLatin1());
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
+        int dialogs = 0;
+        DialogAnswerer answerer([&](QWidget* dialog) {
+            ++dialogs;
+            dialog->close();
+        });
+        QSignalSpy finished(&forms, &Forms::printFinished);
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(forms.isPrinting());
+        QVERIFY(!buttonsVisible(diagram));
+        // A second Ctrl+P meanwhile starts nothing.
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        EventCounter counter;
+        diagram->canvas().installEventFilter(&counter);
+        diagram->canvas().update();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000);
+        QVERIFY2(forms.isPrinting(), "the window answered only once the print system had");
+        diagram->canvas().removeEventFilter(&counter);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+        ProgramUnderTest::settle();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QVERIFY2(program.messageBoxes().first().prompt.contains(
+                     QStringLiteral("did not answer within 10 seconds")),
+                 qPrintable(program.messageBoxes().first().prompt));
+        QVERIFY(buttonsVisible(diagram));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        forms.UnloadAll();
+    }
+
+    void printDialogCancelledPrintsNothing() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        const int jobsBefore = allJobs();
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
+        DialogAnswerer answerer([](QWidget* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog))
+                preview->reject();
+        });
+        QSignalSpy finished(&forms, &Forms::printFinished);
+        diagram->menuAction(QStringLiteral("mnuPrint"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+        ProgramUnderTest::settle();
+        QVERIFY(program.messageBoxes().isEmpty());
+        QVERIFY(buttonsVisible(diagram));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        forms.UnloadAll();
+        QCOMPARE(allJobs(), jobsBefore);
     }
 };
 

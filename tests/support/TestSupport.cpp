@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,6 +30,12 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 void ProgramUnderTest::settle() {
+    QCoreApplication::processEvents();
+    // A print asks the print system on a thread of its own and sends its outcome back as an
+    // event; a print reaches no print system in these suites, so it ends at once.
+    QDeadlineTimer deadline(60000);
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

@@ -26,7 +26,8 @@ public:
 
     bool ended() const { return m_ended; }
 
-    // Lets queued work run (the end-of-program check, deferred deletion of unloaded windows).
+    // Lets queued work run (the end-of-program check, deferred deletion of unloaded windows,
+    // the outcome of a print).
     static void settle();
 
     template <class T> T* find(WindowName window, const QString& element) {
