@@ -1,5 +1,6 @@
 #include "shell/FormBuilder.h"
 
+#include "shell/Pictures.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
@@ -157,7 +158,7 @@ QWidget* makeComboBox(const ElementDesign& e, QWidget* parent) {
 
 QWidget* makeImage(const ElementDesign& e, QWidget* parent) {
     auto* image = new QLabel(parent);
-    image->setPixmap(QPixmap(e.picture));
+    image->setPixmap(designPicture(e.picture));
     image->setScaledContents(true);
     image->setFocusPolicy(Qt::NoFocus);
     return image;
