@@ -212,8 +212,12 @@ void prepare(Fixture& f) {
                             WindowName::frmQA3, WindowName::frmDiagram};
     Bench::showAndPaint(forms, WindowName::frmSplash2);
     f.walk.push_back(readBack(Replica::describe(*forms.window(WindowName::frmSplash2))));
-    Bench::walkFromSplash(forms, 6, 6);
     QStringList alike;
+    alike << QStringLiteral("frmSplash2 %1 %")
+                 .arg(100.0 *
+                          differingPixels(*forms.window(WindowName::frmSplash2), f.walk.front()),
+                      0, 'f', 2);
+    Bench::walkFromSplash(forms, 6, 6);
     for (size_t i = 1; i < walked.size(); ++i) {
         Form& window = *forms.window(walked.at(i));
         f.walk.push_back(readBack(Replica::describe(window)));

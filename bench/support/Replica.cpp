@@ -2,6 +2,7 @@
 
 #include "support/Drawing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
 #include <QFile>
@@ -81,11 +82,31 @@ QImage readImage(QDataStream& in) {
     return image;
 }
 
+// The colours a widget was given against the palette it would otherwise inherit, so its
+// stand-in sets just those, as a program does.
+QList<QPair<qint32, QRgb>> paletteChanges(const QWidget& w) {
+    QList<QPair<qint32, QRgb>> changes;
+    if (!w.testAttribute(Qt::WA_SetPalette))
+        return changes;
+    const QPalette inherited =
+        w.parentWidget() ? w.parentWidget()->palette() : QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (w.palette().color(g, r) != inherited.color(g, r))
+                changes.append(
+                    {group * QPalette::NColorRoles + role, w.palette().color(g, r).rgba()});
+        }
+    return changes;
+}
+
 void writeWidget(QDataStream& out, QWidget& w, bool top) {
     const Kind kind = kindOf(w, top);
-    out << qint32(kind) << w.objectName() << w.geometry() << w.font() << w.palette()
-        << w.autoFillBackground() << w.isVisibleTo(w.parentWidget() ? w.parentWidget() : &w)
-        << qint32(w.focusPolicy()) << qint32(w.windowFlags()) << w.windowTitle();
+    out << qint32(kind) << w.objectName() << w.geometry() << w.testAttribute(Qt::WA_SetFont)
+        << w.font() << paletteChanges(w) << w.autoFillBackground()
+        << w.isVisibleTo(w.parentWidget() ? w.parentWidget() : &w) << qint32(w.focusPolicy())
+        << qint32(w.windowFlags()) << w.windowTitle();
     switch (kind) {
     case Kind::Label: {
         const auto& label = static_cast<const QLabel&>(w);
@@ -146,8 +167,9 @@ struct Node {
     Kind kind = Kind::Plain;
     QString name, title, text;
     QRect geometry;
+    bool ownFont = false;
     QFont font;
-    QPalette palette;
+    QList<QPair<qint32, QRgb>> colors;
     bool autoFill = false, visible = true;
     qint32 focus = 0, flags = 0;
     // Labels.
@@ -166,8 +188,8 @@ namespace {
 
 bool readNode(QDataStream& in, Node& n) {
     qint32 kind = 0;
-    in >> kind >> n.name >> n.geometry >> n.font >> n.palette >> n.autoFill >> n.visible >>
-        n.focus >> n.flags >> n.title;
+    in >> kind >> n.name >> n.geometry >> n.ownFont >> n.font >> n.colors >> n.autoFill >>
+        n.visible >> n.focus >> n.flags >> n.title;
     n.kind = Kind(kind);
     switch (n.kind) {
     case Kind::Window:
@@ -276,8 +298,16 @@ QWidget* buildNode(const Node& n, QWidget* parent) {
     } else {
         w->setGeometry(n.geometry);
     }
-    w->setFont(n.font);
-    w->setPalette(n.palette);
+    if (n.ownFont)
+        w->setFont(n.font);
+    if (!n.colors.isEmpty()) {
+        QPalette palette = w->palette();
+        for (const auto& [slot, rgba] : n.colors)
+            palette.setColor(QPalette::ColorGroup(slot / QPalette::NColorRoles),
+                             QPalette::ColorRole(slot % QPalette::NColorRoles),
+                             QColor::fromRgba(rgba));
+        w->setPalette(palette);
+    }
     w->setAutoFillBackground(n.autoFill);
     w->setFocusPolicy(Qt::FocusPolicy(n.focus));
     if (!n.visible)
