@@ -100,21 +100,26 @@ def prepare(bin_dir, env, folder):
     return files, wizard_skipped, mapped
 
 
-def whole_process(bin_dir, env, files, wizard_skipped, pairs, warmups):
-    """Start-up time and peak memory, program against the same windows, pair by pair."""
-    commands = {
-        "baseline": [str(bin_dir / "bench_baseline_windows"), "--windows", str(files["splash"])],
-        "startup": [str(bin_dir / "bench_startup")],
-    }
+def whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs, warmups):
+    """Start-up time and peak memory, program against the same windows, pair by pair.
+
+    While the program maps printing libraries at start, the baseline runs a second time with
+    them preloaded, which shows what loading them at start costs.
+    """
+    baseline = [str(bin_dir / "bench_baseline_windows"), "--windows", str(files["splash"])]
+    commands = {"baseline": (baseline, env), "startup": ([str(bin_dir / "bench_startup")], env)}
+    libraries = printing_libraries() if mapped["program"]["printing"] else []
+    if libraries:
+        commands["baseline_printing"] = (baseline, dict(env, LD_PRELOAD=":".join(libraries)))
     if not wizard_skipped:
-        commands["baseline_walk"] = [str(bin_dir / "bench_baseline_windows"), "--walk",
-                                     "--windows", str(files["walk"])]
-        commands["wizard"] = [str(bin_dir / "bench_wizard")]
+        commands["baseline_walk"] = ([str(bin_dir / "bench_baseline_windows"), "--walk",
+                                      "--windows", str(files["walk"])], env)
+        commands["wizard"] = ([str(bin_dir / "bench_wizard")], env)
     samples = {name: [] for name in commands}
     for i in range(warmups + pairs):
         row = {}
-        for name, command in commands.items():
-            seconds, rss_kib, rc, _ = run_process(command, env)
+        for name, (command, command_env) in commands.items():
+            seconds, rss_kib, rc, _ = run_process(command, command_env)
             if rc != 0:
                 raise RunFailed(f"{command[0]} exited with {rc}")
             row[name] = (seconds, rss_kib)
@@ -300,6 +305,15 @@ def add_whole_process(table, samples, mapped):
     p, b, r = paired([s[1] for s in samples["startup"]], [s[1] for s in samples["baseline"]])
     table.add("Peak resident memory at the first frame", mib(p), mib(b), f"{r:.3f}", "≤ 1.03",
               r <= 1.03)
+    if "baseline_printing" in samples:
+        loaded = "(baseline with libcups and QtPrintSupport preloaded, as linking loads them)"
+        p, b, r = paired([s[0] for s in samples["startup"]],
+                         [s[0] for s in samples["baseline_printing"]])
+        table.add(f"Exec to first full frame {loaded}", ms(p), ms(b), f"{r:.3f}", "none", True)
+        p, b, r = paired([s[1] for s in samples["startup"]],
+                         [s[1] for s in samples["baseline_printing"]])
+        table.add(f"Peak resident memory at the first frame {loaded}", mib(p), mib(b),
+                  f"{r:.3f}", "none", True)
     ours, theirs = mapped["program"], mapped["baseline"]
     printing = ", ".join(sorted(ours["printing"])) or "no printing library"
     table.add("Shared objects mapped at the first frame",
@@ -437,7 +451,7 @@ def main():
             print("describing the program's windows for the baselines ...", flush=True)
             files, wizard_skipped, mapped = prepare(bin_dir, env, folder)
             print(f"whole-process runs: {pairs} pairs ...", flush=True)
-            samples = whole_process(bin_dir, env, files, wizard_skipped, pairs,
+            samples = whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs,
                                     0 if args.smoke else 2)
             print("PDF files, whole processes ...", flush=True)
             pdf, pdf_reason = pdf_processes(bin_dir, env, files, folder, pairs)
