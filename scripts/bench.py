@@ -487,7 +487,9 @@ def main():
                 "# Benchmark results", "",
                 "Produced by `make bench`. Ratios are medians of pair-by-pair ratios from "
                 f"{pairs} alternating runs of the program and its baseline.", "",
-                *machine_lines(env), "", text, ""])
+                *machine_lines(env), "", text, "",
+                "What the baselines are and what the profiles show: the README's Performance "
+                "section.", ""])
             Path(args.out).write_text(report)
             print(f"written to {os.path.relpath(args.out)}")
 
