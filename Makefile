@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_WERROR=ON
 
-.PHONY: all setup build run test test-sanitize format-check package bench-setup bench-build bench bench-smoke format clean
+.PHONY: all setup build run test test-sanitize format-check package bench-setup bench-build bench bench-check bench-smoke format clean
 
 all: build
 
@@ -46,7 +46,8 @@ package: build
 
 # The benchmarks live in a build folder of their own with the bench targets switched on;
 # `make test` never builds them. `make bench` prints the table and writes bench/results.md;
-# `make bench-smoke` runs every benchmark once without checking budgets (for CI).
+# `make bench-check` does the same and fails when a figure misses its budget; `make
+# bench-smoke` runs every benchmark once without checking budgets (for CI).
 bench-setup:
 	@bash scripts/setup.sh --bench
 
@@ -58,6 +59,9 @@ bench-build: bench-setup $(BENCH_BUILD)/CMakeCache.txt
 
 bench: bench-build
 	python3 scripts/bench.py --bin $(BENCH_BUILD)/bench
+
+bench-check: bench-build
+	python3 scripts/bench.py --bin $(BENCH_BUILD)/bench --check
 
 bench-smoke: bench-build
 	cd $(BENCH_BUILD) && ctest -L bench-smoke --output-on-failure

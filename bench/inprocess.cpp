@@ -5,6 +5,7 @@
 //
 // --smoke runs every benchmark once, to show that the bench code still works.
 #include "support/BenchSupport.h"
+#include "support/Replica.h"
 
 #include "shell/Form.h"
 #include "shell/Startup.h"
@@ -12,28 +13,34 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <optional>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 struct Fixture {
     Bench::Program program;
     QTemporaryDir files;
-    QSize diagramSize;
-    std::vector<QSize> walkSizes;
-    QString dotFile;
+    // Descriptions of the program's windows as a 6/6 and a 1/1 walk leave them, for the
+    // baselines of the same size and content.
+    std::optional<Replica::Window> diagram66, diagram11, page3;
+    std::vector<Replica::Window> walk;
 };
+
+// Builds a baseline window, shows it and waits for its first paint.
+std::unique_ptr<QWidget> showReplica(const Replica::Window& description) {
+    std::unique_ptr<QWidget> window = description.build();
+    QWidget* shown = window.get();
+    Bench::waitForPaint(shown, [shown] { shown->show(); });
+    return window;
+}
 
 void skip(benchmark::State& state, const QString& message) {
     std::printf("%s\n", qPrintable(message));
@@ -64,9 +71,59 @@ void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
     }
 }
 
-void emptyDiagramSizedWindow(benchmark::State& state, Fixture& f) {
-    for (auto _ : state)
-        Bench::showAndPaintEmptyWindow(f.diagramSize);
+// The same content as a submit shows, from stock widgets: the window made, shown, painted
+// and closed again.
+void replicaDiagram(benchmark::State& state, const Replica::Window& description) {
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> window = showReplica(description);
+        window.reset();
+        Bench::settle();
+    }
+}
+
+// Back on the diagram: the diagram goes and the hidden last page comes back. Only Back is
+// timed; the submit that leads to the diagram again is not.
+void backToPage(benchmark::State& state, Fixture& f) {
+    Forms& forms = f.program.forms();
+    try {
+        Bench::showAndPaint(forms, WindowName::frmSplash2);
+        Bench::walkFromSplash(forms, 6, 6);
+        Bench::requireDiagramBuilt(forms);
+    } catch (const Bench::WindowNotBuilt& missing) {
+        forms.UnloadAll();
+        Bench::settle();
+        skip(state, Bench::skippedMessage(missing));
+        return;
+    }
+    for (auto _ : state) {
+        Bench::press(forms, WindowName::frmDiagram, QStringLiteral("cmdBack"), WindowName::frmQA3);
+        Bench::settle();
+        state.PauseTiming();
+        Bench::press(forms, WindowName::frmQA3, QStringLiteral("cmdSubmit"),
+                     WindowName::frmDiagram);
+        Bench::settle();
+        state.ResumeTiming();
+    }
+    forms.UnloadAll();
+    Bench::settle();
+}
+
+// The same from stock widgets: the diagram's stand-in closed, the hidden page's shown again.
+void replicaBack(benchmark::State& state, Fixture& f) {
+    std::unique_ptr<QWidget> page = showReplica(*f.page3);
+    page->hide();
+    std::unique_ptr<QWidget> diagram = showReplica(*f.diagram66);
+    for (auto _ : state) {
+        diagram.reset();
+        QWidget* shown = page.get();
+        Bench::waitForPaint(shown, [shown] { shown->show(); });
+        Bench::settle();
+        state.PauseTiming();
+        page->hide();
+        diagram = showReplica(*f.diagram66);
+        Bench::settle();
+        state.ResumeTiming();
+    }
 }
 
 void wizardWalk(benchmark::State& state, Fixture& f) {
@@ -87,12 +144,21 @@ void wizardWalk(benchmark::State& state, Fixture& f) {
     }
 }
 
-// The floor of a walk: an empty window of each size the walk shows, shown and painted one
-// after the other.
-void emptyWindowsOfTheWalk(benchmark::State& state, Fixture& f) {
-    for (auto _ : state)
-        for (const QSize& size : f.walkSizes)
-            Bench::showAndPaintEmptyWindow(size);
+// The walk's windows from stock widgets, each shown and painted in turn: the first closed,
+// the pages hidden, all closed at the end.
+void replicaWalk(benchmark::State& state, Fixture& f) {
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QWidget>> windows;
+        for (const Replica::Window& description : f.walk) {
+            if (windows.size() == 1)
+                windows.front().reset();
+            else if (!windows.empty())
+                windows.back()->hide();
+            windows.push_back(showReplica(description));
+        }
+        windows.clear();
+        Bench::settle();
+    }
 }
 
 void diagramToPdf(benchmark::State& state, Fixture& f) {
@@ -117,40 +183,58 @@ void diagramToPdf(benchmark::State& state, Fixture& f) {
         state.SkipWithError("the diagram's PDF file is empty");
 }
 
-void dotToPdf(benchmark::State& state, Fixture& f) {
-    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
-    if (dot.isEmpty()) {
-        skip(state, QStringLiteral("skipped: dot is not installed (make bench installs graphviz)"));
-        return;
-    }
-    QList<QByteArray> words{QFile::encodeName(dot), QByteArrayLiteral("-Tpdf"),
-                            QFile::encodeName(f.dotFile), QByteArrayLiteral("-o"),
-                            QFile::encodeName(f.files.filePath(QStringLiteral("dot.pdf")))};
-    std::vector<char*> args;
-    for (QByteArray& word : words)
-        args.push_back(word.data());
-    args.push_back(nullptr);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, args.front(), nullptr, nullptr, args.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("dot -Tpdf failed");
-            break;
-        }
-    }
+// The share of pixels in which a baseline window differs from the program's window, both
+// drawn off screen, so the table can say how alike the two are.
+double differingPixels(QWidget& window, const Replica::Window& description) {
+    std::unique_ptr<QWidget> replica = description.build();
+    const QImage a = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = replica->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 1.0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+}
+
+// Walks the program once with each entity count and describes the windows it leaves.
+Replica::Window readBack(const QByteArray& description) {
+    std::optional<Replica::Window> window = Replica::read(description);
+    if (!window)
+        throw std::runtime_error("a baseline window's description could not be read back");
+    return std::move(*window);
 }
 
 void prepare(Fixture& f) {
     Forms& forms = f.program.forms();
-    f.diagramSize = Bench::windowSize(forms, WindowName::frmDiagram);
-    for (WindowName window : {WindowName::frmSplash2, WindowName::frmQA1, WindowName::frmQA2,
-                              WindowName::frmQA3, WindowName::frmDiagram})
-        f.walkSizes.push_back(Bench::windowSize(forms, window));
-    f.dotFile = f.files.filePath(QStringLiteral("context.dot"));
-    QFile file(f.dotFile);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(Bench::contextDiagramDot(6, 6).toUtf8());
+    const std::array walked{WindowName::frmSplash2, WindowName::frmQA1, WindowName::frmQA2,
+                            WindowName::frmQA3, WindowName::frmDiagram};
+    Bench::showAndPaint(forms, WindowName::frmSplash2);
+    f.walk.push_back(readBack(Replica::describe(*forms.window(WindowName::frmSplash2))));
+    QStringList alike;
+    alike << QStringLiteral("frmSplash2 %1 %")
+                 .arg(100.0 *
+                          differingPixels(*forms.window(WindowName::frmSplash2), f.walk.front()),
+                      0, 'f', 2);
+    Bench::walkFromSplash(forms, 6, 6);
+    for (size_t i = 1; i < walked.size(); ++i) {
+        Form& window = *forms.window(walked.at(i));
+        f.walk.push_back(readBack(Replica::describe(window)));
+        alike << QStringLiteral("%1 %2 %")
+                     .arg(windowObjectName(walked.at(i)))
+                     .arg(100.0 * differingPixels(window, f.walk.back()), 0, 'f', 2);
+    }
+    std::printf("baseline windows, pixels differing from the program's: %s\n",
+                qPrintable(alike.join(QStringLiteral(", "))));
+    f.page3 = readBack(Replica::describe(*forms.window(WindowName::frmQA3)));
+    f.diagram66 = readBack(Replica::describe(*forms.window(WindowName::frmDiagram)));
+    forms.UnloadAll();
+    Bench::settle();
+    Bench::fillTemplate(1, 1);
+    f.diagram11 = readBack(Replica::describe(*Bench::showAndPaint(forms, WindowName::frmDiagram)));
+    forms.UnloadAll();
+    Bench::settle();
 }
 
 } // namespace
@@ -184,15 +268,23 @@ int main(int argc, char* argv[]) {
          [](benchmark::State& s, Fixture& fx) {
              submitToDiagram(s, fx, 6);
          }},
-        {"empty_window_diagram_size", &emptyDiagramSizedWindow},
+        {"replica_diagram_6_6",
+         [](benchmark::State& s, Fixture& fx) {
+             replicaDiagram(s, *fx.diagram66);
+         }},
         {"submit_to_diagram_1_1",
          [](benchmark::State& s, Fixture& fx) {
              submitToDiagram(s, fx, 1);
          }},
+        {"replica_diagram_1_1",
+         [](benchmark::State& s, Fixture& fx) {
+             replicaDiagram(s, *fx.diagram11);
+         }},
+        {"back_to_page", &backToPage},
+        {"replica_back", &replicaBack},
         {"wizard_walk", &wizardWalk},
-        {"empty_windows_of_the_walk", &emptyWindowsOfTheWalk},
+        {"replica_walk", &replicaWalk},
         {"diagram_to_pdf", &diagramToPdf},
-        {"dot_to_pdf", &dotToPdf},
     };
     for (const auto& [name, body] : figures) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(

@@ -1,8 +1,13 @@
 // The program's own start-up, exactly as main runs it, ended right after the splash screen's
-// first paint. With --print-splash-size it also prints the splash screen's size in pixels,
-// which the driver hands to the bare program.
+// first paint.
+//
+//     --describe FILE     also writes the painted splash screen's description (see Replica.h)
+//                         for the baseline program
+//     --shared-objects    also prints, at the first paint, how many shared objects are mapped
 #include "shell/Startup.h"
 #include "shell/Form.h"
+#include "support/Replica.h"
+#include "support/SharedObjects.h"
 
 #include <QApplication>
 
@@ -10,16 +15,25 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
-    bool printSize = false;
-    for (int i = 1; i < argc; ++i)
-        printSize = printSize || std::strcmp(argv[i], "--print-splash-size") == 0;
+    QString describeTo;
+    bool sharedObjects = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--describe") == 0 && i + 1 < argc)
+            describeTo = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--shared-objects") == 0)
+            sharedObjects = true;
+    }
 
     QApplication app(argc, argv);
-    return Startup::run(app, [printSize](Forms& forms) {
-        if (printSize) {
-            const QSize size = forms.window(WindowName::frmSplash2)->size();
-            std::printf("%dx%d\n", size.width(), size.height());
-        }
+    int status = 0;
+    const int ran = Startup::run(app, [&](Forms& forms) {
+        if (sharedObjects)
+            std::printf("%s\n", Bench::sharedObjectsReport().constData());
+        if (!describeTo.isEmpty() &&
+            !Replica::writeFile(describeTo,
+                                {Replica::describe(*forms.window(WindowName::frmSplash2))}))
+            status = 1;
         QCoreApplication::quit();
     });
+    return status != 0 ? status : ran;
 }

@@ -2,22 +2,88 @@
 // screen painted, a key, the three pages filled with six input and six output entities,
 // submit, the diagram painted; then the program quits. The driver reads its peak resident
 // memory. Exits with 77 when the windows of this build are not finished.
+//
+//     --describe FILE     also writes descriptions of every window it showed, in order, for
+//                         the baseline program (see support/Replica.h)
+//     --print-twice       after the walk, prints the diagram to a PDF file twice and prints
+//                         the two times as one JSON line
+//     --write-inputs DIR  writes the walk's answers file and the layout tool's graph of the
+//                         same diagram into DIR and quits, showing nothing
 #include "support/BenchSupport.h"
+#include "support/Replica.h"
 
+#include "shell/Form.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool writeInputs(const QString& folder) {
+    QFile answers(QDir(folder).filePath(QStringLiteral("context.tessaline")));
+    QFile graph(QDir(folder).filePath(QStringLiteral("context.dot")));
+    return answers.open(QIODevice::WriteOnly) && answers.write(Bench::answersFile(6, 6)) > 0 &&
+           graph.open(QIODevice::WriteOnly) &&
+           graph.write(Bench::contextDiagramDot(6, 6).toUtf8()) > 0;
+}
+
+double printMs(Form& diagram, const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    Bench::printDiagramToPdf(diagram, path);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QString describeTo;
+    QString inputsTo;
+    bool printTwice = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--describe") == 0 && i + 1 < argc)
+            describeTo = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--write-inputs") == 0 && i + 1 < argc)
+            inputsTo = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--print-twice") == 0)
+            printTwice = true;
+    }
     QApplication app(argc, argv);
+    if (!inputsTo.isEmpty())
+        return writeInputs(inputsTo) ? 0 : 1;
+
     int status = 0;
-    const int ran = Startup::run(app, [&status](Forms& forms) {
+    const int ran = Startup::run(app, [&](Forms& forms) {
         Bench::answerMessageBoxes(forms);
         try {
+            QList<QByteArray> shown;
+            if (!describeTo.isEmpty())
+                shown << Replica::describe(*forms.window(WindowName::frmSplash2));
             Bench::walkFromSplash(forms, 6, 6);
             Bench::requireDiagramBuilt(forms);
+            if (!describeTo.isEmpty()) {
+                for (WindowName window : {WindowName::frmQA1, WindowName::frmQA2,
+                                          WindowName::frmQA3, WindowName::frmDiagram})
+                    shown << Replica::describe(*forms.window(window));
+                if (!Replica::writeFile(describeTo, shown))
+                    throw std::runtime_error("the descriptions could not be written");
+            }
+            if (printTwice) {
+                Form& diagram = *forms.window(WindowName::frmDiagram);
+                const QString pdf =
+                    QDir::temp().filePath(QStringLiteral("tessaline-bench-%1.pdf")
+                                              .arg(QCoreApplication::applicationPid()));
+                const double first = printMs(diagram, pdf);
+                const double later = printMs(diagram, pdf);
+                QFile::remove(pdf);
+                std::printf("{\"first_ms\": %.3f, \"later_ms\": %.3f}\n", first, later);
+            }
         } catch (const Bench::WindowNotBuilt& missing) {
             std::printf("%s\n", qPrintable(Bench::skippedMessage(missing)));
             status = 77;

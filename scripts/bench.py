@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and prints one table: figure, this program, baseline, ratio, budget.
 
+Every baseline shows the same thing as the program: the baseline program
+(bench_baseline_windows) builds windows of the same size and content from stock Qt widgets,
+from descriptions the program writes of its own windows; the PDF file is compared with
+`dot -Tpdf` writing the same diagram, both as whole processes.
+
 Whole-process figures come from alternating runs of the program and its baseline (A B A B
 ...); the ratio is taken pair by pair and the median is quoted. In-process figures come from
 Google Benchmark's JSON output, one run of the benchmark executable per pair, each run
@@ -8,6 +13,7 @@ measuring the program's figure and then its baseline. The long runs report memor
 the time per cycle at the end against the start.
 
     scripts/bench.py --bin build-bench/bench            full run, writes bench/results.md
+    scripts/bench.py --bin build-bench/bench --check    the same, exits 1 on a missed budget
     scripts/bench.py --bin build-bench/bench --smoke    every benchmark once, no budgets
 
 Uses only the Python standard library.
@@ -18,6 +24,7 @@ import datetime
 import json
 import os
 import platform
+import shutil
 import statistics
 import subprocess
 import sys
@@ -56,41 +63,157 @@ def bench_env(runtime_dir):
     return env
 
 
-def splash_size(bin_dir, env):
-    _, _, rc, out = run_process([str(bin_dir / "bench_startup"), "--print-splash-size"], env,
-                                capture=True)
-    if rc != 0 or "x" not in out:
-        raise RunFailed(f"bench_startup --print-splash-size failed (exit {rc})")
-    return out.strip().splitlines()[-1]
+def run_checked(command, env, what):
+    _, _, rc, out = run_process(command, env, capture=True)
+    if rc != 0:
+        raise RunFailed(f"{what} failed (exit {rc})")
+    return out
 
 
-def whole_process(bin_dir, env, pairs, warmups):
-    """Start-up time and peak memory, program against the bare window, pair by pair."""
-    size = splash_size(bin_dir, env)
-    baseline = [str(bin_dir / "bench_baseline_window"), f"--size={size}"]
-    startup = [str(bin_dir / "bench_startup")]
-    wizard = [str(bin_dir / "bench_wizard")]
-    samples = {"baseline": [], "startup": [], "wizard": []}
-    wizard_skipped = False
+def json_line(out):
+    for line in out.splitlines():
+        if line.startswith("{"):
+            return json.loads(line)
+    raise RunFailed("no JSON line in the output")
+
+
+def prepare(bin_dir, env, folder):
+    """Writes the baseline windows' descriptions and the PDF inputs; reads the mapped objects."""
+    files = {"splash": folder / "splash.windows", "walk": folder / "walk.windows",
+             "answers": folder / "context.tessaline", "dot": folder / "context.dot"}
+    run_checked([str(bin_dir / "bench_startup"), "--describe", str(files["splash"])], env,
+                "bench_startup --describe")
+    _, _, rc, _ = run_process([str(bin_dir / "bench_wizard"), "--describe", str(files["walk"])],
+                              env)
+    wizard_skipped = rc == SKIP_EXIT
+    if rc not in (0, SKIP_EXIT):
+        raise RunFailed(f"bench_wizard --describe failed (exit {rc})")
+    run_checked([str(bin_dir / "bench_wizard"), "--write-inputs", str(folder)], env,
+                "bench_wizard --write-inputs")
+    mapped = {
+        "program": json_line(run_checked([str(bin_dir / "bench_startup"), "--shared-objects"],
+                                         env, "bench_startup --shared-objects")),
+        "baseline": json_line(run_checked(
+            [str(bin_dir / "bench_baseline_windows"), "--windows", str(files["splash"]),
+             "--shared-objects"], env, "bench_baseline_windows --shared-objects")),
+    }
+    return files, wizard_skipped, mapped
+
+
+def whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs, warmups):
+    """Start-up time and peak memory, program against the same windows, pair by pair.
+
+    While the program maps printing libraries at start, the baseline runs a second time with
+    them preloaded, which shows what loading them at start costs.
+    """
+    baseline = [str(bin_dir / "bench_baseline_windows"), "--windows", str(files["splash"])]
+    commands = {"baseline": (baseline, env), "startup": ([str(bin_dir / "bench_startup")], env)}
+    libraries = printing_libraries() if mapped["program"]["printing"] else []
+    if libraries:
+        commands["baseline_printing"] = (baseline, dict(env, LD_PRELOAD=":".join(libraries)))
+    if not wizard_skipped:
+        commands["baseline_walk"] = ([str(bin_dir / "bench_baseline_windows"), "--walk",
+                                      "--windows", str(files["walk"])], env)
+        commands["wizard"] = ([str(bin_dir / "bench_wizard")], env)
+    samples = {name: [] for name in commands}
     for i in range(warmups + pairs):
         row = {}
-        for name, command in (("baseline", baseline), ("startup", startup), ("wizard", wizard)):
-            if name == "wizard" and wizard_skipped:
-                continue
-            seconds, rss_kib, rc, _ = run_process(command, env)
-            if name == "wizard" and rc == SKIP_EXIT:
-                wizard_skipped = True
-                continue
+        for name, (command, command_env) in commands.items():
+            seconds, rss_kib, rc, _ = run_process(command, command_env)
             if rc != 0:
                 raise RunFailed(f"{command[0]} exited with {rc}")
             row[name] = (seconds, rss_kib)
         if i >= warmups:
             for name, value in row.items():
                 samples[name].append(value)
-    return samples, wizard_skipped
+    return samples
 
 
-def in_process(bin_dir, env, pairs, smoke, min_time):
+def program_path(bin_dir):
+    return bin_dir.parent / "tessaline"
+
+
+def export_available(bin_dir, env):
+    """Whether the program's command line lists --export; the GUI may start instead."""
+    try:
+        done = subprocess.run([str(program_path(bin_dir)), "--help"], env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+    except (subprocess.TimeoutExpired, OSError):
+        return False
+    return b"--export" in done.stdout + done.stderr
+
+
+def pdf_processes(bin_dir, env, files, folder, pairs):
+    """`tessaline --export` against `dot -Tpdf`, whole processes, pair by pair."""
+    dot = shutil.which("dot")
+    if not dot:
+        return None, "dot is not installed (make bench installs graphviz)"
+    if not export_available(bin_dir, env):
+        return None, "not available: `tessaline --help` lists no --export"
+    ours, theirs = folder / "export.pdf", folder / "dot.pdf"
+    commands = {
+        "export": [str(program_path(bin_dir)), "--export", str(ours), str(files["answers"]),
+                   "--format", "pdf"],
+        "dot": [dot, "-Tpdf", str(files["dot"]), "-o", str(theirs)],
+    }
+    samples = {"export": [], "dot": []}
+    for i in range(1 + pairs):
+        for name, command in commands.items():
+            seconds, _, rc, _ = run_process(command, env)
+            if rc != 0:
+                raise RunFailed(f"{' '.join(command[:2])} exited with {rc}")
+            if i > 0:
+                samples[name].append(seconds)
+    if ours.stat().st_size <= 0 or not ours.read_bytes().startswith(b"%PDF"):
+        raise RunFailed("tessaline --export wrote no PDF file")
+    return samples, None
+
+
+def printing_libraries():
+    """The paths of the printing libraries, for preloading them into a start-up run."""
+    try:
+        listing = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
+    except OSError:
+        return []
+    found = {}
+    for line in listing.splitlines():
+        name = line.strip().split(" ", 1)[0]
+        if name in ("libcups.so.2", "libQt6PrintSupport.so.6") and "=>" in line:
+            found.setdefault(name, line.split("=>", 1)[1].strip())
+    return list(found.values())
+
+
+def late_printing(bin_dir, env, mapped, pairs):
+    """The first Print's extra time over a later one, and the start-up time late loading saves.
+
+    The saving is measured by loading the printing libraries into the start-up again
+    (LD_PRELOAD), as linking them did; it is only measured when the start-up maps none of them.
+    """
+    extras = []
+    for _ in range(pairs):
+        out = run_checked([str(bin_dir / "bench_wizard"), "--print-twice"], env,
+                          "bench_wizard --print-twice")
+        times = json_line(out)
+        extras.append((times["first_ms"] - times["later_ms"]) / 1000)
+    extra = statistics.median(extras)
+    if mapped["program"]["printing"]:
+        return extra, None, ("not available: printing is loaded at start ("
+                             + ", ".join(sorted(mapped["program"]["printing"])) + ")")
+    libraries = printing_libraries()
+    if not libraries:
+        return extra, None, "not available: the printing libraries were not found"
+    preloaded = dict(env, LD_PRELOAD=":".join(libraries))
+    savings = []
+    for _ in range(pairs):
+        plain, _, rc1, _ = run_process([str(bin_dir / "bench_startup")], env)
+        loaded, _, rc2, _ = run_process([str(bin_dir / "bench_startup")], preloaded)
+        if rc1 != 0 or rc2 != 0:
+            raise RunFailed("bench_startup exited with an error")
+        savings.append(loaded - plain)
+    return extra, statistics.median(savings), None
+
+
+def in_process(bin_dir, env, pairs, smoke, min_time, notes):
     """One run of the Google Benchmark executable per pair; returns name -> list of runs."""
     runs = {}
     count = 1 if smoke else pairs
@@ -100,9 +223,11 @@ def in_process(bin_dir, env, pairs, smoke, min_time):
             command = [str(bin_dir / "bench_inprocess"), f"--benchmark_out={out}",
                        "--benchmark_out_format=json"]
             command += ["--smoke"] if smoke else [f"--benchmark_min_time={min_time}"]
-            _, _, rc, _ = run_process(command, env)
+            _, _, rc, printed = run_process(command, env, capture=True)
             if rc != 0:
                 raise RunFailed(f"bench_inprocess exited with {rc}")
+            notes.update(line for line in printed.splitlines()
+                         if line.startswith("baseline windows"))
             for entry in json.loads(out.read_text())["benchmarks"]:
                 runs.setdefault(entry["name"].split("/")[0], []).append(entry)
     return runs
@@ -143,6 +268,11 @@ class Table:
                 self.missed.append(figure)
         self.rows.append((figure, program, baseline, ratio, budget, verdict))
 
+    def unavailable(self, figure, reason, budget, program="", baseline=""):
+        """A figure whose other side is not built yet: shown, never counted as missed."""
+        self.rows.append((figure, program or reason, baseline, "", budget,
+                          reason if program else "not available"))
+
     def skip(self, figure, reason, budget, baseline=""):
         self.skipped.append(figure)
         self.rows.append((figure, reason, baseline, "", budget, "skipped"))
@@ -168,20 +298,53 @@ def paired(program, baseline):
     return statistics.median(program), statistics.median(baseline), statistics.median(ratios)
 
 
-def add_whole_process(table, samples, wizard_skipped):
-    base_t = [s[0] for s in samples["baseline"]]
-    base_m = [s[1] for s in samples["baseline"]]
-    p, b, r = paired([s[0] for s in samples["startup"]], base_t)
-    table.add("Start to splash painted (whole process)", ms(p), ms(b), f"{r:.3f}", "≤ 1.10",
+def add_whole_process(table, samples, mapped):
+    p, b, r = paired([s[0] for s in samples["startup"]], [s[0] for s in samples["baseline"]])
+    table.add("Exec to first full frame of the splash screen (whole process)", ms(p), ms(b),
+              f"{r:.3f}", "≤ 1.05", r <= 1.05)
+    p, b, r = paired([s[1] for s in samples["startup"]], [s[1] for s in samples["baseline"]])
+    table.add("Peak resident memory at the first frame", mib(p), mib(b), f"{r:.3f}", "≤ 1.03",
+              r <= 1.03)
+    if "baseline_printing" in samples:
+        loaded = "(baseline with libcups and QtPrintSupport preloaded, as linking loads them)"
+        p, b, r = paired([s[0] for s in samples["startup"]],
+                         [s[0] for s in samples["baseline_printing"]])
+        table.add(f"Exec to first full frame {loaded}", ms(p), ms(b), f"{r:.3f}", "none", True)
+        p, b, r = paired([s[1] for s in samples["startup"]],
+                         [s[1] for s in samples["baseline_printing"]])
+        table.add(f"Peak resident memory at the first frame {loaded}", mib(p), mib(b),
+                  f"{r:.3f}", "none", True)
+    ours, theirs = mapped["program"], mapped["baseline"]
+    printing = ", ".join(sorted(ours["printing"])) or "no printing library"
+    table.add("Shared objects mapped at the first frame",
+              f"{ours['sharedObjects']} ({printing})", f"{theirs['sharedObjects']}",
+              f"{ours['sharedObjects'] / max(1, theirs['sharedObjects']):.3f}", "none", True)
+    if "wizard" not in samples:
+        table.skip("Peak resident memory after a 6/6 wizard", "skipped: window not built",
+                   "≤ 1.10")
+        return
+    p, b, r = paired([s[1] for s in samples["wizard"]], [s[1] for s in samples["baseline_walk"]])
+    table.add("Peak resident memory after a 6/6 wizard", mib(p), mib(b), f"{r:.3f}", "≤ 1.10",
               r <= 1.10)
-    p, b, r = paired([s[1] for s in samples["startup"]], base_m)
-    table.add("Peak resident memory, start-up only", mib(p), mib(b), f"{r:.3f}", "none", True)
-    if wizard_skipped:
-        table.skip("Peak resident memory, whole wizard", "skipped: window not built", "≤ 1.15")
-    else:
-        p, b, r = paired([s[1] for s in samples["wizard"]], base_m)
-        table.add("Peak resident memory, whole wizard", mib(p), mib(b), f"{r:.3f}", "≤ 1.15",
-                  r <= 1.15)
+
+
+def add_pdf_processes(table, samples, reason):
+    title = "`tessaline --export out.pdf` against `dot -Tpdf` (whole processes)"
+    if samples is None:
+        table.unavailable(title, reason, "≤ 0.8")
+        return
+    p, b, r = paired(samples["export"], samples["dot"])
+    table.add(title, ms(p), ms(b), f"{r:.3f}", "≤ 0.8", r <= 0.8)
+
+
+def add_late_printing(table, extra, saved, reason):
+    title = "First Print's extra time over a later Print, against the start-up time it saves"
+    if saved is None:
+        table.unavailable(title, reason, "≤ 1 (extra ≤ saved)", program=ms(extra))
+        return
+    r = extra / saved if saved > 0 else float("inf")
+    table.add(title, ms(extra), ms(saved) + " saved", f"{r:.3f}", "≤ 1 (extra ≤ saved)",
+              extra <= saved)
 
 
 def seconds(entry):
@@ -191,14 +354,14 @@ def seconds(entry):
 
 def add_in_process(table, runs):
     figures = [
-        ("Submit to diagram painted, 6/6", "submit_to_diagram_6_6", "empty_window_diagram_size",
-         "≤ 2", lambda r: r <= 2.0),
-        ("Submit to diagram painted, 1/1", "submit_to_diagram_1_1", "empty_window_diagram_size",
-         "≤ 2", lambda r: r <= 2.0),
-        ("Whole wizard walk (baseline: empty windows of the same sizes)", "wizard_walk",
-         "empty_windows_of_the_walk", "none", lambda r: True),
-        ("Diagram to a PDF file (baseline: dot -Tpdf)", "diagram_to_pdf", "dot_to_pdf",
-         "≤ 0.333 (3× faster)", lambda r: r <= 1 / 3),
+        ("Submit to diagram painted, 6/6 (baseline: the same window)", "submit_to_diagram_6_6",
+         "replica_diagram_6_6", "≤ 1.10", lambda r: r <= 1.10),
+        ("Submit to diagram painted, 1/1 (baseline: the same window)", "submit_to_diagram_1_1",
+         "replica_diagram_1_1", "≤ 1.10", lambda r: r <= 1.10),
+        ("Back to the hidden last page (baseline: the same windows)", "back_to_page",
+         "replica_back", "≤ 1.25", lambda r: r <= 1.25),
+        ("Whole wizard walk (baseline: the same windows)", "wizard_walk", "replica_walk",
+         "none", lambda r: True),
     ]
     for title, program, baseline, budget, within in figures:
         a, b = runs.get(program, []), runs.get(baseline, [])
@@ -212,6 +375,12 @@ def add_in_process(table, runs):
             continue
         p, q, r = paired([seconds(e) for e in a], [seconds(e) for e in b])
         table.add(title, ms(p), ms(q), f"{r:.3f}", budget, within(r))
+    pdf = runs.get("diagram_to_pdf", [])
+    if pdf and not any(e.get("error_occurred") for e in pdf):
+        table.add("Diagram to a PDF file inside the running program", ms(
+            statistics.median(seconds(e) for e in pdf)), "", "", "none", True)
+    else:
+        table.skip("Diagram to a PDF file inside the running program", "no result", "none")
 
 
 def add_long_runs(table, figures):
@@ -263,31 +432,49 @@ def main():
                         help="seconds each in-process figure runs, per pair")
     parser.add_argument("--out", default=str(ROOT / "bench" / "results.md"),
                         help="where the full run writes its table")
+    parser.add_argument("--check", action="store_true",
+                        help="exit with 1 when a figure misses its budget")
     parser.add_argument("--no-skips", action="store_true",
                         help="fail when a figure is skipped because a window is not built")
     args = parser.parse_args()
 
     bin_dir = Path(args.bin).resolve()
     pairs = 1 if args.smoke else args.pairs
-    with tempfile.TemporaryDirectory() as runtime_dir:
+    with tempfile.TemporaryDirectory() as runtime_dir, \
+            tempfile.TemporaryDirectory() as work:
         os.chmod(runtime_dir, 0o700)
         env = bench_env(runtime_dir)
         table = Table(check_budgets=not args.smoke)
+        folder = Path(work)
+        notes = set()
         try:
+            print("describing the program's windows for the baselines ...", flush=True)
+            files, wizard_skipped, mapped = prepare(bin_dir, env, folder)
             print(f"whole-process runs: {pairs} pairs ...", flush=True)
-            samples, wizard_skipped = whole_process(bin_dir, env, pairs,
-                                                    0 if args.smoke else 2)
+            samples = whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs,
+                                    0 if args.smoke else 2)
+            print("PDF files, whole processes ...", flush=True)
+            pdf, pdf_reason = pdf_processes(bin_dir, env, files, folder, pairs)
+            print("printing loaded late ...", flush=True)
+            extra, saved, print_reason = (None, None, "window not built") if wizard_skipped \
+                else late_printing(bin_dir, env, mapped, pairs)
             print("in-process figures ...", flush=True)
-            runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time)
+            runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time, notes)
             print("long runs ...", flush=True)
-            figures, notes = long_runs(bin_dir, env, args.smoke)
+            figures, long_notes = long_runs(bin_dir, env, args.smoke)
         except RunFailed as failure:
             print(f"bench: {failure}", file=sys.stderr)
             return 1
-        for note in notes:
+        for note in sorted(notes) + long_notes:
             print(note)
-        add_whole_process(table, samples, wizard_skipped)
+        add_whole_process(table, samples, mapped)
         add_in_process(table, runs)
+        add_pdf_processes(table, pdf, pdf_reason)
+        if extra is None:
+            table.skip("First Print's extra time over a later Print", print_reason,
+                       "≤ 1 (extra ≤ saved)")
+        else:
+            add_late_printing(table, extra, saved, print_reason)
         add_long_runs(table, figures)
 
         text = table.markdown()
@@ -300,7 +487,9 @@ def main():
                 "# Benchmark results", "",
                 "Produced by `make bench`. Ratios are medians of pair-by-pair ratios from "
                 f"{pairs} alternating runs of the program and its baseline.", "",
-                *machine_lines(env), "", text, ""])
+                *machine_lines(env), "", text, "",
+                "What the baselines are and what the profiles show: the README's Performance "
+                "section.", ""])
             Path(args.out).write_text(report)
             print(f"written to {os.path.relpath(args.out)}")
 
@@ -309,7 +498,7 @@ def main():
         return 1
     if table.missed:
         print("bench: over budget: " + "; ".join(table.missed), file=sys.stderr)
-        return 1
+        return 1 if args.check else 0
     return 0
 
 

@@ -7,6 +7,7 @@
 #include "shell/Twips.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,11 @@ private slots:
             else
                 QVERIFY2(font.family() == QFontInfo(designFont(designed)).family(),
                          qPrintable(where(e, "plain sans")));
+            // One installed face, named as installed, leaves fontconfig nothing to search.
+            QVERIFY2(w->font().families().size() == 1 &&
+                         QFontDatabase::families().contains(w->font().families().constFirst()) &&
+                         font.family() == w->font().families().constFirst(),
+                     qPrintable(where(e, "installed face asked for")));
 
             QCOMPARE(w->toolTip(), e.toolTip);
             // Elsewhere each widget keeps its own pointer (the text beam over a text box).

@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    void logoIsThePictureOfTheFile() {
+        ProgramUnderTest program;
+        Form* splash = startProgram(program);
+        auto* logo = splash->element<QLabel>("imgLogo");
+        QVERIFY(logo);
+        // The logo is shown from compiled-in pixels; they must be the file's, pixel for pixel.
+        QImage file(QStringLiteral(":/logo.png"));
+        QVERIFY(!file.isNull());
+        file.setColorSpace(QColorSpace());
+        const QImage shown = logo->pixmap().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 QPixmap::fromImage(file).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
     void closingThroughTheWindowSystemEndsTheProgram() {
         ProgramUnderTest program;
         Form* splash = startProgram(program);

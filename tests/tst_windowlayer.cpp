@@ -3,6 +3,8 @@
 #include "shell/TemplateRecord.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QLineEdit>
 #include <QTest>
 
 // The window layer's own rules, on the real windows: load on first Show, Hide keeps, Unload
@@ -25,6 +27,39 @@ private slots:
         QVERIFY(forms.isLoaded(WindowName::frmQA1));
         QVERIFY(!forms.isVisible(WindowName::frmQA1));
         QCOMPARE(forms.Show(WindowName::frmQA1), first);
+    }
+
+    void hideGivesTheBackingStoreBackAndKeepsEverythingElse() {
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        Form* page = forms.Show(WindowName::frmQA1);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        auto* typed = page->element<QLineEdit>("txtSystemName");
+        QVERIFY(typed);
+        typed->setText(QStringLiteral("Order Processing"));
+        QWidget* focused = page->element("txtInterfaceName");
+        focused->setFocus();
+        QCoreApplication::processEvents();
+        const WId surface = page->winId();
+        const QPoint position = page->pos();
+        QVERIFY(page->backingStore());
+        QCOMPARE(page->backingStore()->size(), page->size());
+
+        forms.Hide(WindowName::frmQA1);
+        // The picture goes; the window system's window, the values, the focus and the place stay.
+        QVERIFY(page->backingStore()->size().width() * page->backingStore()->size().height() <= 1);
+        QVERIFY(page->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(page->winId(), surface);
+        QCOMPARE(typed->text(), QStringLiteral("Order Processing"));
+        QCOMPARE(page->focusWidget(), focused);
+        QCOMPARE(page->pos(), position);
+
+        QCOMPARE(forms.Show(WindowName::frmQA1), page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QCOMPARE(page->focusWidget(), focused);
+        QTRY_COMPARE(page->backingStore()->size(), page->size());
+        QCOMPARE(page->winId(), surface);
+        QCOMPARE(typed->text(), QStringLiteral("Order Processing"));
     }
 
     void unloadDiscardsAndTheNextShowCreatesAfresh() {

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -182,6 +184,12 @@ void waitForPaint(QWidget* widget) {
     painted.wait();
 }
 
+void waitForPaint(QWidget* widget, const std::function<void()>& action) {
+    PaintWatch painted(widget);
+    action();
+    painted.wait();
+}
+
 void press(Forms& forms, WindowName window, const QString& button, WindowName next) {
     QPushButton* pressed = need<QPushButton>(forms, window, button);
     const BoxCount boxes(forms);
@@ -285,25 +293,6 @@ void requireDiagramBuilt(Forms& forms) {
         throw std::runtime_error("the diagram window is not built");
 }
 
-QSize windowSize(Forms& forms, WindowName window) {
-    const bool wasLoaded = forms.isLoaded(window);
-    Form* form = forms.Show(window);
-    const QSize size = form->size();
-    if (!wasLoaded) {
-        forms.Unload(window);
-        settle();
-    }
-    return size;
-}
-
-void showAndPaintEmptyWindow(const QSize& size) {
-    QWidget window;
-    window.setFixedSize(size);
-    PaintWatch painted(&window);
-    window.show();
-    painted.wait();
-}
-
 void printDiagramToPdf(Form& diagram, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -352,6 +341,34 @@ qint64 residentBytes() {
     if (fields.size() < 2)
         return -1;
     return fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+QByteArray answersFile(int inputs, int outputs) {
+    fillTemplate(inputs, outputs);
+    const TemplateRecord& t = Module1::Template;
+    // clang-format off
+    const std::pair<const char*, const QString*> fields[] = {
+        {"SystemName", &t.SystemName}, {"MaintName", &t.MaintName},
+        {"InterfaceName", &t.InterfaceName}, {"InputCount", &t.InputCount},
+        {"InputEntity1", &t.InputEntity1}, {"InputEntity2", &t.InputEntity2},
+        {"InputEntity3", &t.InputEntity3}, {"InputEntity4", &t.InputEntity4},
+        {"InputEntity5", &t.InputEntity5}, {"InputEntity6", &t.InputEntity6},
+        {"InputDataFlow1", &t.InputDataFlow1}, {"InputDataFlow2", &t.InputDataFlow2},
+        {"InputDataFlow3", &t.InputDataFlow3}, {"InputDataFlow4", &t.InputDataFlow4},
+        {"InputDataFlow5", &t.InputDataFlow5}, {"InputDataFlow6", &t.InputDataFlow6},
+        {"OutputCount", &t.OutputCount},
+        {"OutputEntity1", &t.OutputEntity1}, {"OutputEntity2", &t.OutputEntity2},
+        {"OutputEntity3", &t.OutputEntity3}, {"OutputEntity4", &t.OutputEntity4},
+        {"OutputEntity5", &t.OutputEntity5}, {"OutputEntity6", &t.OutputEntity6},
+        {"OutputDataFlow1", &t.OutputDataFlow1}, {"OutputDataFlow2", &t.OutputDataFlow2},
+        {"OutputDataFlow3", &t.OutputDataFlow3}, {"OutputDataFlow4", &t.OutputDataFlow4},
+        {"OutputDataFlow5", &t.OutputDataFlow5}, {"OutputDataFlow6", &t.OutputDataFlow6},
+    };
+    // clang-format on
+    QJsonObject answers{{QStringLiteral("formatVersion"), 1}};
+    for (const auto& [name, value] : fields)
+        answers.insert(QLatin1String(name), *value);
+    return QJsonDocument(answers).toJson();
 }
 
 } // namespace Bench

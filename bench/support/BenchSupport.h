@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -60,6 +61,9 @@ void settle();
 // hanging it.
 void waitForPaint(QWidget* widget);
 
+// Arms a paint watch on the widget, runs the action (a show) and waits for the paint.
+void waitForPaint(QWidget* widget, const std::function<void()>& action);
+
 // Shows a window through the window layer and waits until it is painted.
 Form* showAndPaint(Forms& forms, WindowName window);
 
@@ -86,12 +90,6 @@ void walkFromSplash(Forms& forms, int inputs, int outputs);
 // Checks that the diagram window has its real canvas, not a stand-in.
 void requireDiagramBuilt(Forms& forms);
 
-// The size of a window as the window layer makes it; loads and unloads it to find out.
-QSize windowSize(Forms& forms, WindowName window);
-
-// Shows an empty top-level window of the given size and waits for its first paint.
-void showAndPaintEmptyWindow(const QSize& size);
-
 // The diagram window's image in a PDF file, through the print system's printer class.
 void printDiagramToPdf(Form& diagram, const QString& path);
 
@@ -100,5 +98,8 @@ QString contextDiagramDot(int inputs, int outputs);
 
 // Resident memory of this process, in bytes.
 qint64 residentBytes();
+
+// The answers file of the same context diagram as fillTemplate(inputs, outputs).
+QByteArray answersFile(int inputs, int outputs);
 
 } // namespace Bench

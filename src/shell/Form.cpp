@@ -6,6 +6,7 @@
 #include "shell/WindowLayer.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -86,6 +87,17 @@ void Form::followDesktopPalette() {
         box->setForeColor(systemColor(e.foreColor.value_or(SystemColor::WindowText)));
     }
     update();
+}
+
+void Form::releaseBackingStore() {
+    // The window system's window stays as it is, unmapped; only the picture of its contents
+    // that the program keeps goes. The next paint after a show finds the store too small and
+    // sizes it again, painting everything, which a show does anyway.
+    if (!isHidden())
+        return;
+    QBackingStore* store = backingStore();
+    if (store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
 }
 
 void Form::releaseSurface() {

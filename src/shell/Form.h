@@ -42,6 +42,11 @@ public:
     // for a window that is on its way out; its backing store holds a full picture of it.
     void releaseSurface();
 
+    // Gives a hidden window's backing store back while keeping its surface: the window
+    // system still sees the same window, unmapped. A hidden page stays loaded while the
+    // later pages are on screen, and its backing store would hold a full picture of it.
+    void releaseBackingStore();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,11 @@
 #include "shell/FormBuilder.h"
 
+#include "shell/Pictures.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -11,16 +13,55 @@
 
 #include <algorithm>
 
+namespace {
+
+// The faces that stand for each design font, best first. Arial's metric-compatible twins break
+// captions where Arial does. MS Sans Serif has no free twin; the desktop's default sans runs
+// wider and would break short captions such as "(Data Flow Information)", so the Arial
+// stand-in serves here too.
+const QStringList& arialFaces() {
+    static const QStringList faces{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("Arimo")};
+    return faces;
+}
+const QStringList& msSansSerifFaces() {
+    static const QStringList faces{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("Sans Serif")};
+    return faces;
+}
+
+// The first face of the list that is installed, alone, so the font database finds it at once;
+// asking for a face that is not installed makes fontconfig search its substitutes and
+// fallbacks for every font built. With none installed the whole list goes to fontconfig.
+QStringList installedFace(const QStringList& faces) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : faces)
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return {face};
+    return faces;
+}
+
+struct ResolvedFaces {
+    QStringList arial;
+    QStringList msSansSerif;
+};
+
+// Resolved on the first font the program builds, which is at start-up, and kept: the
+// installed fonts do not change while the program runs.
+const ResolvedFaces& resolvedFaces() {
+    static const ResolvedFaces faces{installedFace(arialFaces()),
+                                     installedFace(msSansSerifFaces())};
+    return faces;
+}
+
+} // namespace
+
 QFont designFont(const FontSpec& designed) {
     QFont font;
-    if (designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
-        font.setFamilies(
-            {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    else
-        // MS Sans Serif has no free twin; the desktop's default sans runs wider and would break
-        // short captions such as "(Data Flow Information)", so the Arial stand-in serves here too.
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QStringLiteral("Sans Serif")});
+    const ResolvedFaces& faces = resolvedFaces();
+    font.setFamilies(designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+                         ? faces.arial
+                         : faces.msSansSerif);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(designed.points);
     font.setBold(designed.bold);
@@ -117,7 +158,7 @@ QWidget* makeComboBox(const ElementDesign& e, QWidget* parent) {
 
 QWidget* makeImage(const ElementDesign& e, QWidget* parent) {
     auto* image = new QLabel(parent);
-    image->setPixmap(QPixmap(e.picture));
+    image->setPixmap(designPicture(e.picture));
     image->setScaledContents(true);
     image->setFocusPolicy(Qt::NoFocus);
     return image;

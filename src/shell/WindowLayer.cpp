@@ -53,8 +53,10 @@ Form* Forms::Load(WindowName name) {
 
 void Forms::Hide(WindowName name) {
     // A hidden window keeps its surface: to the window system it is unmapped, not gone.
-    if (Form* form = window(name))
+    if (Form* form = window(name)) {
         form->hide();
+        form->releaseBackingStore();
+    }
 }
 
 void Forms::Unload(WindowName name) {

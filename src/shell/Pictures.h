@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+// A picture whose pixels are compiled into the program, in the format its file decodes to.
+struct Picture {
+    int width;
+    int height;
+    int bytesPerLine;
+    QImage::Format format;
+    const uchar* bits;
+    int colorCount;
+    const QRgb* colors;
+};
+
+// The picture a design names. The program's own pictures are compiled in, so showing one
+// needs no image reader and no format probe; any other path is read from its file.
+QPixmap designPicture(const QString& path);
