@@ -31,6 +31,8 @@ FormDesign makeDesign() {
     d.elements.push_back(button("cmdBack", "Back", 2640, "Previous Form", 0));
     d.elements.push_back(button("cmdExit", "Exit", 6720, "Exit ", 1));
     d.elements.push_back(button("cmdPrint", "Print", 4680, "Print the Result", 2, true));
+    d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+               QLatin1String(windowSystemCloseHandler)}};
     return d;
 }
 
@@ -122,6 +124,18 @@ void frmDiagram::Form_Load() {
                &t.OutputEntity5, &t.OutputEntity6},
               {&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3, &t.OutputDataFlow4,
                &t.OutputDataFlow5, &t.OutputDataFlow6});
+}
+
+bool frmDiagram::runHandler(const QString& name) {
+    if (name == QLatin1String("cmdBack_Click"))
+        cmdBack_Click();
+    else if (name == QLatin1String("cmdPrint_Click"))
+        cmdPrint_Click();
+    else if (name == QLatin1String("cmdExit_Click"))
+        cmdExit_Click();
+    else
+        return Form::runHandler(name);
+    return true;
 }
 
 void frmDiagram::cmdBack_Click() {

@@ -69,6 +69,8 @@ FormDesign makeDesign(const HelpLayout& h) {
         .backColor = SystemColor::ButtonFace,
         .tabIndex = 2,
     });
+    d.keys = {
+        {QKeySequence::Cancel, QKeySequence(Qt::Key_Escape), QStringLiteral("cmdClose_Click")}};
     return d;
 }
 
@@ -127,6 +129,13 @@ void HelpWindow::cmdClose_Click() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::runHandler(const QString& name) {
+    if (name != QLatin1String("cmdClose_Click"))
+        return Form::runHandler(name);
+    cmdClose_Click();
+    return true;
 }
 
 void HelpWindow::windowSystemClose() {

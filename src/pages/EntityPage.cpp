@@ -71,6 +71,10 @@ bool EntityPage::invoke(const QString& handlerName) {
     return false;
 }
 
+bool EntityPage::runHandler(const QString& name) {
+    return invoke(name) || Form::runHandler(name);
+}
+
 QComboBox* EntityPage::combo() const {
     return element<QComboBox>(m_table.combo);
 }

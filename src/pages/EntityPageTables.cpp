@@ -101,6 +101,15 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
                                           rowTop(row) + 480, 1815, 255, std::nullopt));
 }
 
+// The desktop's keys on an entity page: F1 for its help, Ctrl+Q to leave the program.
+std::vector<KeyDesign> pageKeys() {
+    return {
+        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
+        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QLatin1String(windowSystemCloseHandler)},
+    };
+}
+
 FormDesign inputDesign() {
     FormDesign d{
         .window = WindowName::frmQA2,
@@ -137,6 +146,7 @@ FormDesign inputDesign() {
     d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5400,
                                        8640, 1452, 612, arial(9.75, true), 22,
                                        QStringLiteral("Next Form"), true));
+    d.keys = pageKeys();
     return d;
 }
 
@@ -176,6 +186,7 @@ FormDesign outputDesign() {
     d.elements.push_back(buttonElement(
         QStringLiteral("cmdSubmit"), QStringLiteral("Submit for Context Diagram"), 4320, 8520, 4092,
         492, msSansSerif(9.75, true), 13, QStringLiteral("Display Result"), true));
+    d.keys = pageKeys();
     return d;
 }
 

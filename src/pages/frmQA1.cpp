@@ -108,6 +108,11 @@ FormDesign makeDesign() {
     d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5280,
                                        5040, 1452, 612, arial(9.75, true), 6,
                                        QStringLiteral("Next Form"), true));
+    d.keys = {
+        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
+        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QLatin1String(windowSystemCloseHandler)},
+    };
     return d;
 }
 
@@ -135,6 +140,16 @@ frmQA1::frmQA1(Forms& forms)
             &frmQA1::cmdNext_Click);
     connect(element<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
             &frmQA1::cmdHelp_Click);
+}
+
+bool frmQA1::runHandler(const QString& name) {
+    if (name == QLatin1String("cmdNext_Click"))
+        cmdNext_Click();
+    else if (name == QLatin1String("cmdHelp_Click"))
+        cmdHelp_Click();
+    else
+        return Form::runHandler(name);
+    return true;
 }
 
 void frmQA1::cmdNext_Click() {

@@ -11,6 +11,7 @@ public:
 
     static const FormDesign& designTable();
 
+    bool runHandler(const QString& name) override;
     void cmdNext_Click();
     void cmdHelp_Click();
 };

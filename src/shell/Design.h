@@ -2,6 +2,7 @@
 
 #include "shell/SystemColors.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
@@ -96,6 +97,18 @@ ElementDesign buttonElement(QString name, QString caption, int left, int top, in
 
 enum class Placement { CenterScreen, WindowsDefault };
 
+// A key of the desktop's own conventions and the handler it runs, by the handler's name. The
+// fallback serves where the platform's key scheme has no binding for the standard key (Qt's
+// Windows scheme, which the offscreen platform uses, has none for Quit).
+struct KeyDesign {
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    QKeySequence fallback{};
+    QString handler{};
+};
+
+// The handler that a close through the window system runs; Ctrl+Q runs it too.
+inline constexpr char windowSystemCloseHandler[] = "windowSystemClose";
+
 struct FormDesign {
     WindowName window = WindowName::frmSplash2;
     QString caption{};
@@ -105,6 +118,7 @@ struct FormDesign {
     Placement placement = Placement::CenterScreen;
     bool minimizeButton = false;
     std::vector<ElementDesign> elements{};
+    std::vector<KeyDesign> keys{};
 
     const ElementDesign* element(const QString& name) const;
 };

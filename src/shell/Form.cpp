@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <utility>
@@ -33,6 +34,7 @@ Form::Form(Forms& forms, const FormDesign& design)
     setPalette(p);
     setAutoFillBackground(true);
     m_elements = FormBuilder::build(*this, design);
+    bindKeys();
 }
 
 Form::~Form() = default;
@@ -44,6 +46,35 @@ QWidget* Form::element(const QString& name) const {
 void Form::windowSystemClose() {
     if (m_forms.askToExit())
         m_forms.UnloadAll();
+}
+
+bool Form::runHandler(const QString& name) {
+    if (name != QLatin1String(windowSystemCloseHandler))
+        return false;
+    windowSystemClose();
+    return true;
+}
+
+void Form::bindKeys() {
+    for (const KeyDesign& key : m_design.keys) {
+        QList<QKeySequence> sequences = QKeySequence::keyBindings(key.key);
+        if (sequences.isEmpty() && !key.fallback.isEmpty())
+            sequences.append(key.fallback);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
+        shortcut->setContext(Qt::WindowShortcut);
+        // Holding a key down runs its command once, not once per repeat.
+        shortcut->setAutoRepeat(false);
+        const QString handler = key.handler;
+        connect(shortcut, &QShortcut::activated, this, [this, handler] { keyPressed(handler); });
+    }
+}
+
+void Form::keyPressed(const QString& handler) {
+    // While a message box waits for its answer no other command may start.
+    if (m_forms.messageBoxOpen() || QApplication::activeModalWidget())
+        return;
+    runHandler(handler);
 }
 
 void Form::placeBeforeFirstShow() {

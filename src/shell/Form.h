@@ -36,6 +36,10 @@ public:
     // key) does. A data-entry page or the diagram asks whether to leave the program.
     virtual void windowSystemClose();
 
+    // Runs the handler of this window that has this name; false when it has none. The keys of
+    // the design table reach their handlers through here.
+    virtual bool runHandler(const QString& name);
+
     void placeBeforeFirstShow();
 
     // Gives a hidden window's surface and backing store back to the window system at once,
@@ -52,6 +56,8 @@ protected:
 
 private:
     void followDesktopPalette();
+    void bindKeys();
+    void keyPressed(const QString& handler);
 
     Forms& m_forms;
     const FormDesign& m_design;

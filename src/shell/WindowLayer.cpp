@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 
@@ -94,6 +95,8 @@ void Forms::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 
 int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     const MessageBoxRequest request{prompt, flags, title};
+    ++m_messageBoxDepth;
+    const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);

@@ -64,6 +64,8 @@ public:
     // so that a box is answered at once, without a timer racing the dialog.
     int MsgBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+    // True while a message box waits for its answer.
+    bool messageBoxOpen() const { return m_messageBoxDepth > 0; }
 
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
     // and the question whether to leave (true for Yes).
@@ -95,6 +97,7 @@ private:
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
     // window can run to its end.
     QList<QPointer<Form>> m_dying;
+    int m_messageBoxDepth = 0;
     bool m_endCheckPending = false;
     bool m_ended = false;
 };
