@@ -21,16 +21,20 @@ ElementDesign button(const char* name, const char* caption, int left, const char
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmDiagram,
-        .caption = QStringLiteral("System Context Diagram"),
+        .textContext = "frmDiagram",
+        .caption = QT_TRANSLATE_NOOP("frmDiagram", "System Context Diagram"),
         .clientWidth = DiagramCanvasData::clientWidth,
         .clientHeight = DiagramCanvasData::clientHeight,
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
     };
-    d.elements.push_back(button("cmdBack", "Back", 2640, "Previous Form", 0));
-    d.elements.push_back(button("cmdExit", "Exit", 6720, "Exit ", 1));
-    d.elements.push_back(button("cmdPrint", "Print", 4680, "Print the Result", 2, true));
+    d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("frmDiagram", "Back"), 2640,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Previous Form"), 0));
+    d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("frmDiagram", "Exit"), 6720,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Exit "), 1));
+    d.elements.push_back(button("cmdPrint", QT_TRANSLATE_NOOP("frmDiagram", "Print"), 4680,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Print the Result"), 2, true));
     d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
                QLatin1String(windowSystemCloseHandler)}};
     return d;
@@ -161,10 +165,9 @@ void frmDiagram::cmdPrint_Click() {
 
     // A print that did not go out is never passed over in silence.
     if (outcome.result == Printing::Result::NoPrinter)
-        forms().tellUser(QStringLiteral("No printer is set up, so the diagram was not printed."));
+        forms().tellUser(tr("No printer is set up, so the diagram was not printed."));
     else if (outcome.result == Printing::Result::Failed)
-        forms().tellUser(
-            QStringLiteral("The diagram was not printed, because %1.").arg(outcome.reason));
+        forms().tellUser(tr("The diagram was not printed, because %1.").arg(outcome.reason));
     print->setFocus(Qt::OtherFocusReason);
 }
 

@@ -111,6 +111,9 @@ inline constexpr char windowSystemCloseHandler[] = "windowSystemClose";
 
 struct FormDesign {
     WindowName window = WindowName::frmSplash2;
+    // The translation context of the table's texts, which it marks with QT_TRANSLATE_NOOP in
+    // this context; the builder shows each in the user's language.
+    const char* textContext = "";
     QString caption{};
     int clientWidth = 0, clientHeight = 0; // twips
     SystemColor backColor = SystemColor::ButtonFace;
@@ -121,4 +124,6 @@ struct FormDesign {
     std::vector<KeyDesign> keys{};
 
     const ElementDesign* element(const QString& name) const;
+    // A text of the table (a caption, a tooltip) in the user's language.
+    QString text(const QString& designed) const;
 };

@@ -26,7 +26,7 @@ Form::Form(Forms& forms, const FormDesign& design)
     if (design.minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(design.caption);
+    setWindowTitle(design.text(design.caption));
     setFixedSize(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size());
     setFont(designFont(design.font));
     QPalette p = palette();

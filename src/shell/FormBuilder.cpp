@@ -72,11 +72,11 @@ void setColors(QWidget* widget, const ElementDesign& e, QPalette::ColorRole back
     widget->setPalette(p);
 }
 
-QWidget* makeLabel(const ElementDesign& e, QWidget* parent) {
+QWidget* makeLabel(const FormDesign& d, const ElementDesign& e, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Captions are plain text: no markup, no mnemonic.
     label->setTextFormat(Qt::PlainText);
-    label->setText(e.caption);
+    label->setText(d.text(e.caption));
     label->setWordWrap(!e.autoSize);
     label->setAlignment(alignmentOf(e.align) | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
@@ -99,8 +99,8 @@ QWidget* makeTextBox(const ElementDesign& e, QWidget* parent) {
     return box;
 }
 
-QWidget* makeButton(const ElementDesign& e, QWidget* parent) {
-    auto* button = new QPushButton(e.caption, parent);
+QWidget* makeButton(const FormDesign& d, const ElementDesign& e, QWidget* parent) {
+    auto* button = new QPushButton(d.text(e.caption), parent);
     // Enter on a focused button presses that button, on any window.
     button->setAutoDefault(true);
     button->setDefault(e.isDefault);
@@ -145,7 +145,7 @@ QString accessibleCaption(const FormDesign& design, const ElementDesign& element
         if (const ElementDesign* label = design.element(element.buddy))
             text = label->caption;
     }
-    return text.simplified();
+    return design.text(text).simplified();
 }
 
 QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
@@ -155,13 +155,13 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
         QWidget* widget = nullptr;
         switch (e.kind) {
         case ElementKind::Label:
-            widget = makeLabel(e, parent);
+            widget = makeLabel(design, e, parent);
             break;
         case ElementKind::TextBox:
             widget = makeTextBox(e, parent);
             break;
         case ElementKind::CommandButton:
-            widget = makeButton(e, parent);
+            widget = makeButton(design, e, parent);
             break;
         case ElementKind::ComboBox:
             widget = makeComboBox(e, parent);
@@ -185,7 +185,7 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
         if (e.autoSize)
             widget->resize(widget->sizeHint());
         if (!e.toolTip.isEmpty())
-            widget->setToolTip(e.toolTip);
+            widget->setToolTip(design.text(e.toolTip));
         if (e.cursor != Qt::ArrowCursor)
             widget->setCursor(e.cursor);
         widget->setEnabled(e.enabled);

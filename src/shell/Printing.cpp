@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -21,7 +22,7 @@ struct CupsStatus {
     static QString reason() {
         const char* text = cupsLastErrorString();
         return text && *text ? QString::fromLocal8Bit(text).trimmed()
-                             : QStringLiteral("no reason given");
+                             : QCoreApplication::translate("Printing", "no reason given");
     }
 };
 
@@ -78,14 +79,19 @@ Outcome printOnePage(const QString& documentName, const QSizeF& sourceSize,
 
     const PagePaint painted = paintOnePage(printer, sourceSize, paint);
     if (painted == PagePaint::NotOpened)
-        return Outcome{Result::Failed, name,
-                       QStringLiteral("the printer \"%1\" could not be opened").arg(name)};
+        return Outcome{
+            Result::Failed, name,
+            QCoreApplication::translate("Printing", "the printer \"%1\" could not be opened")
+                .arg(name)};
     if (painted == PagePaint::Failed || printer.printerState() == QPrinter::Error)
-        return Outcome{Result::Failed, name,
-                       QStringLiteral("the printer \"%1\" reported an error").arg(name)};
+        return Outcome{
+            Result::Failed, name,
+            QCoreApplication::translate("Printing", "the printer \"%1\" reported an error")
+                .arg(name)};
     if (CupsStatus::refused())
         return Outcome{Result::Failed, name,
-                       QStringLiteral("the print system refused the job for \"%1\": %2")
+                       QCoreApplication::translate(
+                           "Printing", "the print system refused the job for \"%1\": %2")
                            .arg(name, withoutFinalStop(CupsStatus::reason()))};
     return Outcome{Result::Printed, name, {}};
 }

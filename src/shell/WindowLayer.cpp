@@ -132,14 +132,13 @@ Printing::Outcome Forms::PrintPage(WindowName window, const QSizeF& size,
 }
 
 void Forms::tellUser(const QString& prompt) {
-    MsgBox(prompt, MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+    MsgBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
 }
 
 bool Forms::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return MsgBox(QStringLiteral("Do you want to exit?"),
-                  MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                  QStringLiteral("Mirovane")) != MsgBoxResult::No;
+    return MsgBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
+                  tr("Mirovane")) != MsgBoxResult::No;
 }
 
 void Forms::scheduleEndCheck() {
