@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QWindow>
 
 #include <utility>
 
@@ -27,7 +28,7 @@ Form::Form(Forms& forms, const FormDesign& design)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(design.text(design.caption));
-    setFixedSize(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size());
+    setFixedSize(designedSize());
     setFont(designFont(design.font));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(design.backColor));
@@ -87,7 +88,36 @@ void Form::placeBeforeFirstShow() {
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
 }
 
+QSize Form::designedSize() const {
+    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight).size();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    // The native window is made afresh after its surface was given back, so it is watched
+    // from each show on.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::windowStateChanged, this, &Form::windowStateRequested,
+                Qt::UniqueConnection);
+    QWidget::showEvent(event);
+}
+
+void Form::windowStateRequested(Qt::WindowState state) {
+    // A title bar may offer to maximise even a fixed-size window (Qt's own Wayland title bar
+    // always does), and a strict compositor ends a client whose maximised window keeps another
+    // size than the one it gave. The window takes the compositor's size from the moment of the
+    // request, before that size arrives; the design stays at the top left.
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        setMinimumSize(designedSize());
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void Form::changeEvent(QEvent* event) {
+    // Back to the fixed size only once the window system says the window is normal again, so
+    // no frame of the designed size is shown while the compositor still has it maximised.
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(designedSize());
     // A new desktop palette reaches a window as a change of its own palette.
     const bool paletteEvent =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;

@@ -49,6 +49,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     // The button that Enter presses when the focus is on a text box or a list.
@@ -57,6 +58,8 @@ protected:
 private:
     void followDesktopPalette();
     void bindKeys();
+    QSize designedSize() const;
+    void windowStateRequested(Qt::WindowState state);
     void keyPressed(const QString& handler);
 
     Forms& m_forms;
