@@ -3,13 +3,16 @@
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 QFont designFont(const FontSpec& designed) {
     QFont font;
@@ -112,6 +115,23 @@ QWidget* makeComboBox(const ElementDesign& e, QWidget* parent) {
     combo->setEditable(false);
     combo->addItems(e.items);
     combo->setCurrentIndex(-1);
+    // Assistive technology picks an item by selecting it in the closed list (its "toggle"
+    // action), which a list by itself ignores. While the list is closed no pointer or key can
+    // select in it, so such a selection is a pick, as a click in the open list is.
+    QAbstractItemView* view = combo->view();
+    auto picking = std::make_shared<bool>(false);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, combo,
+                     [combo, view, picking](const QItemSelection& selected) {
+                         if (*picking || view->isVisible() || selected.indexes().size() != 1)
+                             return;
+                         *picking = true;
+                         const int row = selected.indexes().first().row();
+                         combo->setCurrentIndex(row);
+                         emit combo->activated(row);
+                         // Unselected again, so the next toggle of any entry is a pick too.
+                         view->selectionModel()->clearSelection();
+                         *picking = false;
+                     });
     return combo;
 }
 
