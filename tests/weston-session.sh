@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private Wayland desktop: Weston on its headless backend, with its own
 # runtime folder and socket, so no display and no session of the machine is needed or touched.
+# It draws with its software renderer, so that screenshots hold what is on its screen.
 #
 #   weston-session.sh [--debug] -- command [args...]
 #
@@ -45,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-env -u DISPLAY XDG_RUNTIME_DIR="$base" weston --backend=headless-backend.so --no-config \
+env -u DISPLAY XDG_RUNTIME_DIR="$base" weston --backend=headless-backend.so --use-pixman --no-config \
     --socket="$socket" --idle-time=0 --width=1280 --height=1024 "${debug[@]}" \
     --log="$base/weston.log" </dev/null >/dev/null 2>&1 &
 weston_pid=$!
