@@ -26,8 +26,18 @@ base=$(mktemp -d "${TMPDIR:-/tmp}/tessaline-weston.XXXXXX") || exit 2
 chmod 700 "$base"
 socket="wayland-tessaline"
 weston_pid=""
+command_pid=""
 cleanup() {
     trap - EXIT INT TERM HUP
+    # A command stopped from outside (a test timeout) gets the signal too, so that it can stop
+    # what it started itself.
+    if [ -n "$command_pid" ] && kill -0 "$command_pid" 2>/dev/null; then
+        kill -TERM "$command_pid" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$command_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     if [ -n "$weston_pid" ]; then
         # Weston ends the clients it started (its shell, its keyboard) as it goes.
         kill -TERM "$weston_pid" 2>/dev/null
@@ -58,4 +68,9 @@ for _ in $(seq 200); do
 done
 [ -S "$base/$socket" ] || { echo "weston-session: no Wayland socket" >&2; exit 2; }
 
-env -u DISPLAY XDG_RUNTIME_DIR="$base" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+env -u DISPLAY XDG_RUNTIME_DIR="$base" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@" &
+command_pid=$!
+wait "$command_pid"
+status=$?
+command_pid=""
+exit "$status"

@@ -13,6 +13,7 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -218,7 +219,14 @@ def main(program, artifacts):
     print("walked the wizard on Wayland; screenshots in " + artifacts)
 
 
+def _stopped(signum, _frame):
+    # Stopped from outside (a test timeout): leave through the session's own cleanup.
+    raise HarnessError("stopped by signal %d" % signum)
+
+
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, _stopped)
+    signal.signal(signal.SIGHUP, _stopped)
     try:
         main(sys.argv[1], sys.argv[2])
     except HarnessError as error:
