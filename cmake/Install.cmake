@@ -57,8 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps adds the Qt, C++ and C libraries the program links. Printing reaches CUPS
 # through the print plugin that libqt6printsupport6 ships and Qt loads at run time, and the
-# windows' fonts are Liberation's; none of that shows up as a linked library, so it is named.
+# windows' fonts are Liberation's and Qt's own texts come translated from qt6-translations-l10n;
+# none of that shows up as a linked library, so it is named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcups2, libqt6printsupport6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcups2, libqt6printsupport6, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

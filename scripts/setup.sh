@@ -11,6 +11,7 @@ packages=(
     xvfb xdotool xclip x11-utils x11-apps imagemagick python3
     desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db groff-base
     at-spi2-core dbus dbus-x11 python3 python3-pyatspi gir1.2-atspi-2.0
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n weston qt6-wayland
 )
 if [ "${1:-}" = "--bench" ]; then
     packages+=(libbenchmark-dev graphviz python3)

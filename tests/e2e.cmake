@@ -25,6 +25,7 @@ tessaline_add_e2e(exit exit)
 tessaline_add_e2e(save_open save-open)
 tessaline_add_e2e(open_file open-file)
 tessaline_add_e2e(export_copy export-copy)
+tessaline_add_e2e(keys keys)
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.

@@ -3,6 +3,8 @@
 #include "diagram/DiagramCanvas.h"
 #include "shell/Twips.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -94,32 +96,43 @@ QList<DiagramAccessible::Item> DiagramAccessible::items() const {
     auto fixedFlow = [&](const char* label, const QString& direction, QStringList arrow) {
         const QString key = QLatin1String(label);
         arrow.prepend(key);
-        add(key, QStringLiteral("Fixed flow: %1, %2").arg(spoken(model, key), direction), arrow);
+        add(key,
+            QCoreApplication::translate("DiagramAccessible", "Fixed flow: %1, %2")
+                .arg(spoken(model, key), direction),
+            arrow);
     };
 
     add(QStringLiteral("Label1"), spoken(model, QStringLiteral("Label1")),
         {QStringLiteral("Label1")});
-    addSlots(QStringLiteral("Input"), QStringLiteral("L"),
-             QStringLiteral("Input entity: %1, data flow in: %2"));
+    addSlots(
+        QStringLiteral("Input"), QStringLiteral("L"),
+        QCoreApplication::translate("DiagramAccessible", "Input entity: %1, data flow in: %2"));
     add(QStringLiteral("lblUserInterface"),
-        QStringLiteral("User interface: ") + spoken(model, QStringLiteral("lblUserInterface")),
+        QCoreApplication::translate("DiagramAccessible", "User interface: ") +
+            spoken(model, QStringLiteral("lblUserInterface")),
         {QStringLiteral("lblUserInterface")});
-    fixedFlow("Label3", QStringLiteral("from user interface to system"),
+    fixedFlow("Label3",
+              QCoreApplication::translate("DiagramAccessible", "from user interface to system"),
               {QStringLiteral("Line8"), QStringLiteral("Line9"), QStringLiteral("Line10")});
-    fixedFlow("Label4", QStringLiteral("from system to user interface"),
+    fixedFlow("Label4",
+              QCoreApplication::translate("DiagramAccessible", "from system to user interface"),
               {QStringLiteral("Line5"), QStringLiteral("Line6"), QStringLiteral("Line7")});
     add(QStringLiteral("lblSystemName"),
-        QStringLiteral("System: ") + spoken(model, QStringLiteral("lblSystemName")),
+        QCoreApplication::translate("DiagramAccessible", "System: ") +
+            spoken(model, QStringLiteral("lblSystemName")),
         {QStringLiteral("lblSystemName"), QStringLiteral("shpSystemName")});
-    fixedFlow("Label5", QStringLiteral("from system to maintenance"),
+    fixedFlow("Label5",
+              QCoreApplication::translate("DiagramAccessible", "from system to maintenance"),
               {QStringLiteral("Line12"), QStringLiteral("Line13"), QStringLiteral("Line14")});
     add(QStringLiteral("lblMaint"),
-        QStringLiteral("Maintenance: ") + spoken(model, QStringLiteral("lblMaint")),
+        QCoreApplication::translate("DiagramAccessible", "Maintenance: ") +
+            spoken(model, QStringLiteral("lblMaint")),
         {QStringLiteral("lblMaint")});
     add(QStringLiteral("Label2"), spoken(model, QStringLiteral("Label2")),
         {QStringLiteral("Label2")});
-    addSlots(QStringLiteral("Output"), QStringLiteral("LineOut"),
-             QStringLiteral("Output entity: %1, data flow out: %2"));
+    addSlots(
+        QStringLiteral("Output"), QStringLiteral("LineOut"),
+        QCoreApplication::translate("DiagramAccessible", "Output entity: %1, data flow out: %2"));
     return shown;
 }
 
@@ -157,14 +170,17 @@ QAccessible::Role DiagramAccessible::role() const {
 
 QString DiagramAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
-        return QStringLiteral("System context diagram");
+        return QCoreApplication::translate("DiagramAccessible", "System context diagram");
     if (t == QAccessible::Description) {
         int inputs = 0, outputs = 0;
         for (const Item& item : items()) {
             inputs += item.key.startsWith(QLatin1String("lblInput"));
             outputs += item.key.startsWith(QLatin1String("lblOutput"));
         }
-        return QStringLiteral("%1 input entities, %2 output entities").arg(inputs).arg(outputs);
+        return QCoreApplication::translate("DiagramAccessible",
+                                           "%1 input entities, %2 output entities")
+            .arg(inputs)
+            .arg(outputs);
     }
     return QAccessibleWidget::text(t);
 }

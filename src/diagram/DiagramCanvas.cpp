@@ -3,6 +3,7 @@
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -19,7 +20,12 @@ DiagramCanvasModel::DiagramCanvasModel(QObject* parent)
     m_elements.reserve(table.size());
     for (const CanvasElementDesign& e : table) {
         m_index.insert(e.name, static_cast<int>(m_elements.size()));
-        m_elements.push_back(Element{&e, e.caption, e.visible});
+        // The fixed captions are the program's own and are shown in the user's language.
+        const QString caption =
+            e.caption.trimmed().isEmpty()
+                ? e.caption
+                : QCoreApplication::translate("frmDiagram", e.caption.toUtf8().constData());
+        m_elements.push_back(Element{&e, caption, e.visible});
     }
 }
 

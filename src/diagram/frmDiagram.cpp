@@ -27,16 +27,22 @@ ElementDesign button(const char* name, const char* caption, int left, const char
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmDiagram,
-        .caption = QStringLiteral("System Context Diagram"),
+        .textContext = "frmDiagram",
+        .caption = QT_TRANSLATE_NOOP("frmDiagram", "System Context Diagram"),
         .clientWidth = DiagramCanvasData::clientWidth,
         .clientHeight = DiagramCanvasData::clientHeight,
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
     };
-    d.elements.push_back(button("cmdBack", "Back", 2640, "Previous Form", 0));
-    d.elements.push_back(button("cmdExit", "Exit", 6720, "Exit ", 1));
-    d.elements.push_back(button("cmdPrint", "Print", 4680, "Print the Result", 2, true));
+    d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("frmDiagram", "Back"), 2640,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Previous Form"), 0));
+    d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("frmDiagram", "Exit"), 6720,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Exit "), 1));
+    d.elements.push_back(button("cmdPrint", QT_TRANSLATE_NOOP("frmDiagram", "Print"), 4680,
+                                QT_TRANSLATE_NOOP("frmDiagram", "Print the Result"), 2, true));
+    d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+               QLatin1String(windowSystemCloseHandler)}};
     return d;
 }
 
@@ -97,6 +103,18 @@ void frmDiagram::Form_Load() {
     // The window is not on screen yet, so this repaint shows nothing until it is.
     update();
     populateDiagram(m_canvas->model(), Module1::Template);
+}
+
+bool frmDiagram::runHandler(const QString& name) {
+    if (name == QLatin1String("cmdBack_Click"))
+        cmdBack_Click();
+    else if (name == QLatin1String("cmdPrint_Click"))
+        cmdPrint_Click();
+    else if (name == QLatin1String("cmdExit_Click"))
+        cmdExit_Click();
+    else
+        return Form::runHandler(name);
+    return true;
 }
 
 void frmDiagram::cmdBack_Click() {

@@ -23,6 +23,7 @@ public:
     DiagramCanvas& canvas() const { return *m_canvas; }
 
     void Form_Load() override;
+    bool runHandler(const QString& name) override;
     void cmdBack_Click();
     void cmdPrint_Click();
     void cmdExit_Click();

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The fixed explanatory text of each help window, one line of the label to each line of the
-// text. A line that ends in "\n" ends there whatever the font; the two long lines of the
-// entity texts have no break of their own and are left to the label's word wrap.
+// The fixed explanatory text of each help window as designed, one line of the label to each
+// line of the text; the window's table shows it translated. A line that ends in "\n" ends there
+// whatever the font; the two long lines of the entity texts have no break of their own and are left
+// to the label's word wrap.
 QString helpText(WindowName window);

@@ -22,7 +22,8 @@ struct HelpLayout {
 FormDesign makeDesign(const HelpLayout& h) {
     FormDesign d{
         .window = h.window,
-        .caption = QStringLiteral("Tessaline Online Help"),
+        .textContext = "HelpWindow",
+        .caption = QT_TRANSLATE_NOOP("HelpWindow", "Tessaline Online Help"),
         .clientWidth = h.clientWidth,
         .clientHeight = h.clientHeight,
         .backColor = SystemColor::ButtonFace,
@@ -60,7 +61,7 @@ FormDesign makeDesign(const HelpLayout& h) {
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("cmdClose"),
         .kind = ElementKind::CommandButton,
-        .caption = QStringLiteral("Close"),
+        .caption = QT_TRANSLATE_NOOP("HelpWindow", "Close"),
         .left = h.closeLeft,
         .top = h.closeTop,
         .width = 1335,
@@ -69,19 +70,22 @@ FormDesign makeDesign(const HelpLayout& h) {
         .backColor = SystemColor::ButtonFace,
         .tabIndex = 2,
     });
+    d.keys = {
+        {QKeySequence::Cancel, QKeySequence(Qt::Key_Escape), QStringLiteral("cmdClose_Click")}};
     return d;
 }
 
 const FormDesign& helpDesign(WindowName window) {
     static const FormDesign designs[] = {
-        makeDesign({WindowName::frmHelp1, 6735, 5400, QStringLiteral("  System Information"), 120,
-                    1, QStringLiteral("Label1"), 120, 840, 6495, 4455, 0, 2640, 4440}),
+        makeDesign({WindowName::frmHelp1, 6735, 5400,
+                    QT_TRANSLATE_NOOP("HelpWindow", "  System Information"), 120, 1,
+                    QStringLiteral("Label1"), 120, 840, 6495, 4455, 0, 2640, 4440}),
         makeDesign({WindowName::frmHelp2, 6825, 5280,
-                    QStringLiteral("   Input Entities Information"), 0, 0, QStringLiteral("Label1"),
-                    120, 720, 6615, 4455, 1, 2760, 4440}),
+                    QT_TRANSLATE_NOOP("HelpWindow", "   Input Entities Information"), 0, 0,
+                    QStringLiteral("Label1"), 120, 720, 6615, 4455, 1, 2760, 4440}),
         makeDesign({WindowName::frmHelp3, 6825, 5265,
-                    QStringLiteral("  Output Entities Information"), 0, 0, QStringLiteral("Label3"),
-                    120, 720, 6615, 4455, 1, 2640, 4320}),
+                    QT_TRANSLATE_NOOP("HelpWindow", "  Output Entities Information"), 0, 0,
+                    QStringLiteral("Label3"), 120, 720, 6615, 4455, 1, 2640, 4320}),
     };
     switch (window) {
     case WindowName::frmHelp2:
@@ -127,6 +131,13 @@ void HelpWindow::cmdClose_Click() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::runHandler(const QString& name) {
+    if (name != QLatin1String("cmdClose_Click"))
+        return Form::runHandler(name);
+    cmdClose_Click();
+    return true;
 }
 
 void HelpWindow::windowSystemClose() {

@@ -51,7 +51,7 @@ EntityPage::EntityPage(Forms& forms, const EntityPageTable& table)
     // here, so each of the twelve boxes has a name of its own.
     const auto caption = [this](const QString& label) {
         const ElementDesign* e = m_table.design.element(label);
-        return e ? e->caption.simplified() : QString();
+        return e ? m_table.design.text(e->caption).simplified() : QString();
     };
     for (int row = 1; row <= rowCount; ++row) {
         const QString rowName = caption(m_table.rowLabels[row - 1]);
@@ -69,6 +69,10 @@ bool EntityPage::invoke(const QString& handlerName) {
         }
     }
     return false;
+}
+
+bool EntityPage::runHandler(const QString& name) {
+    return invoke(name) || Form::runHandler(name);
 }
 
 QComboBox* EntityPage::combo() const {

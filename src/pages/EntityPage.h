@@ -62,6 +62,7 @@ public:
     // Runs the handler that the page's table gives this name ("Combo1_Click",
     // "cmdSubmit_Click"); false when the page has none of that name.
     bool invoke(const QString& handlerName);
+    bool runHandler(const QString& name) override;
 
     void Combo_Click();
     void Forward_Click();

@@ -3,8 +3,9 @@
 namespace {
 
 ElementDesign helpButton(int left) {
-    ElementDesign e = buttonElement(QStringLiteral("cmdHelp"), QStringLiteral("Help"), left, 360,
-                                    615, 615, std::nullopt, 38);
+    ElementDesign e =
+        buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("EntityPage", "Help"), left, 360,
+                      615, 615, std::nullopt, 38);
     e.cursor = Qt::WhatsThisCursor;
     return e;
 }
@@ -78,6 +79,16 @@ ElementDesign rowBox(QString name, int left, int top, int tabIndex, QString rowL
     };
 }
 
+// "Entitity" is how the pages have always spelt it.
+constexpr const char* rowCaptions[] = {
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 1:"),
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 2:"),
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 3:"),
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 4:"),
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 5:"),
+    QT_TRANSLATE_NOOP("EntityPage", "Entitity Number 6:"),
+};
+
 // The six rows: a label naming the row, an entity box and a data-flow box, each box with its
 // caption under it. Rows stand 840 twips apart from the first row's top.
 void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QString& flowStem) {
@@ -86,7 +97,7 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
     };
     for (int row = 1; row <= 6; ++row)
         d.elements.push_back(labelElement(rowLabelNames[row - 1],
-                                          QStringLiteral("Entitity Number %1:").arg(row), 840,
+                                          QString::fromLatin1(rowCaptions[row - 1]), 840,
                                           rowTop(row), 1575, 375, arial(9.75)));
     for (int row = 1; row <= 6; ++row)
         d.elements.push_back(rowBox(entityStem + QString::number(row), 2760, rowTop(row),
@@ -96,18 +107,29 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
                                     rowLabelNames[row - 1]));
     for (int row = 1; row <= 6; ++row)
         d.elements.push_back(labelElement(captionLabelName(entityCaptionIndex[row - 1]),
-                                          QStringLiteral("(Name)"), 2760, rowTop(row) + 480, 1815,
-                                          255, std::nullopt));
-    for (int row = 1; row <= 6; ++row)
-        d.elements.push_back(labelElement(captionLabelName(flowCaptionIndex[row - 1]),
-                                          QStringLiteral("(Data Flow Information)"), 6120,
+                                          QT_TRANSLATE_NOOP("EntityPage", "(Name)"), 2760,
                                           rowTop(row) + 480, 1815, 255, std::nullopt));
+    for (int row = 1; row <= 6; ++row)
+        d.elements.push_back(
+            labelElement(captionLabelName(flowCaptionIndex[row - 1]),
+                         QT_TRANSLATE_NOOP("EntityPage", "(Data Flow Information)"), 6120,
+                         rowTop(row) + 480, 1815, 255, std::nullopt));
+}
+
+// The desktop's keys on an entity page: F1 for its help, Ctrl+Q to leave the program.
+std::vector<KeyDesign> pageKeys() {
+    return {
+        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
+        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QLatin1String(windowSystemCloseHandler)},
+    };
 }
 
 FormDesign inputDesign() {
     FormDesign d{
         .window = WindowName::frmQA2,
-        .caption = QStringLiteral("System Input Entities"),
+        .textContext = "EntityPage",
+        .caption = QT_TRANSLATE_NOOP("EntityPage", "System Input Entities"),
         .clientWidth = 10020,
         .clientHeight = 9450,
         .backColor = SystemColor::ButtonFace,
@@ -115,38 +137,41 @@ FormDesign inputDesign() {
         .placement = Placement::CenterScreen,
     };
     d.elements.push_back(labelElement(QStringLiteral("Label1"),
-                                      QStringLiteral("   System Input Entities"), 2640, 240, 4575,
-                                      495, arial(20.25), SystemColor::WindowText));
+                                      QT_TRANSLATE_NOOP("EntityPage", "   System Input Entities"),
+                                      2640, 240, 4575, 495, arial(20.25), SystemColor::WindowText));
     d.elements.push_back(helpButton(9000));
+    d.elements.push_back(labelElement(
+        QStringLiteral("Label5"),
+        QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system input entities "
+                                        "and name of data flow information."),
+        840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(labelElement(
+        QStringLiteral("Label6"),
+        QT_TRANSLATE_NOOP("EntityPage", "You are allowed to input the maximum of six "
+                                        "entities. You must fill the selected entities."),
+        840, 1320, 8055, 615, arial(9.75)));
     d.elements.push_back(
-        labelElement(QStringLiteral("Label5"),
-                     QStringLiteral("Please enter the names of system input entities "
-                                    "and name of data flow information."),
-                     840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(
-        labelElement(QStringLiteral("Label6"),
-                     QStringLiteral("You are allowed to input the maximum of six "
-                                    "entities. You must fill the selected entities."),
-                     840, 1320, 8055, 615, arial(9.75)));
-    d.elements.push_back(labelElement(QStringLiteral("Label2(5)"),
-                                      QStringLiteral("Please Select the Number of Input Entities:"),
-                                      840, 1800, 3975, 495, arial(9.75)));
+        labelElement(QStringLiteral("Label2(5)"),
+                     QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of Input Entities:"),
+                     840, 1800, 3975, 495, arial(9.75)));
     d.elements.push_back(countList(QStringLiteral("Combo1"), 1095, QStringLiteral("Label2(5)")));
     d.elements.push_back(separator(10080));
     appendRows(d, 3120, QStringLiteral("txtInputEntity"), QStringLiteral("txtInputDataFlow"));
-    d.elements.push_back(buttonElement(QStringLiteral("cmdBack"), QStringLiteral("Back"), 3360,
-                                       8640, 1572, 612, arial(9.75, true), 23,
-                                       QStringLiteral("Previous Form")));
-    d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5400,
-                                       8640, 1452, 612, arial(9.75, true), 22,
-                                       QStringLiteral("Next Form"), true));
+    d.elements.push_back(buttonElement(
+        QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 3360, 8640, 1572, 612,
+        arial(9.75, true), 23, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
+    d.elements.push_back(buttonElement(
+        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("EntityPage", "Next"), 5400, 8640, 1452, 612,
+        arial(9.75, true), 22, QT_TRANSLATE_NOOP("EntityPage", "Next Form"), true));
+    d.keys = pageKeys();
     return d;
 }
 
 FormDesign outputDesign() {
     FormDesign d{
         .window = WindowName::frmQA3,
-        .caption = QStringLiteral("System Output Entities"),
+        .textContext = "EntityPage",
+        .caption = QT_TRANSLATE_NOOP("EntityPage", "System Output Entities"),
         .clientWidth = 10335,
         .clientHeight = 9810,
         .backColor = SystemColor::ButtonFace,
@@ -154,31 +179,34 @@ FormDesign outputDesign() {
         .placement = Placement::CenterScreen,
     };
     d.elements.push_back(labelElement(QStringLiteral("Label11"),
-                                      QStringLiteral("  System Output Entities"), 2400, 240, 4455,
-                                      495, arial(20.25), SystemColor::WindowText));
+                                      QT_TRANSLATE_NOOP("EntityPage", "  System Output Entities"),
+                                      2400, 240, 4455, 495, arial(20.25), SystemColor::WindowText));
     d.elements.push_back(helpButton(9360));
-    d.elements.push_back(
-        labelElement(QStringLiteral("Label8"),
-                     QStringLiteral("Please enter the names of system output entities "
-                                    "and name of data flow information."),
-                     840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(
-        labelElement(QStringLiteral("Label7"),
-                     QStringLiteral("You are allowed to input the maximum of six "
-                                    "entities. You must fill the selected entities."),
-                     840, 1320, 8175, 375, arial(9.75)));
     d.elements.push_back(labelElement(
-        QStringLiteral("Label2(5)"), QStringLiteral("Please Select the Number of output Entities:"),
-        840, 1800, 4215, 495, arial(9.75)));
+        QStringLiteral("Label8"),
+        QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system output entities "
+                                        "and name of data flow information."),
+        840, 1080, 7695, 255, arial(9.75)));
+    d.elements.push_back(labelElement(
+        QStringLiteral("Label7"),
+        QT_TRANSLATE_NOOP("EntityPage", "You are allowed to input the maximum of six "
+                                        "entities. You must fill the selected entities."),
+        840, 1320, 8175, 375, arial(9.75)));
+    d.elements.push_back(labelElement(
+        QStringLiteral("Label2(5)"),
+        QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of output Entities:"), 840, 1800,
+        4215, 495, arial(9.75)));
     d.elements.push_back(countList(QStringLiteral("Combo2"), 975, QStringLiteral("Label2(5)")));
     d.elements.push_back(separator(10320));
     appendRows(d, 3000, QStringLiteral("txtOutputEntity"), QStringLiteral("txtOutputDataFlow"));
-    d.elements.push_back(buttonElement(QStringLiteral("cmdBack"), QStringLiteral("Back"), 2040,
-                                       8520, 1572, 495, msSansSerif(8.25, true), 14,
-                                       QStringLiteral("Previous Form")));
     d.elements.push_back(buttonElement(
-        QStringLiteral("cmdSubmit"), QStringLiteral("Submit for Context Diagram"), 4320, 8520, 4092,
-        492, msSansSerif(9.75, true), 13, QStringLiteral("Display Result"), true));
+        QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 2040, 8520, 1572, 495,
+        msSansSerif(8.25, true), 14, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
+    d.elements.push_back(buttonElement(
+        QStringLiteral("cmdSubmit"), QT_TRANSLATE_NOOP("EntityPage", "Submit for Context Diagram"),
+        4320, 8520, 4092, 492, msSansSerif(9.75, true), 13,
+        QT_TRANSLATE_NOOP("EntityPage", "Display Result"), true));
+    d.keys = pageKeys();
     return d;
 }
 

@@ -66,7 +66,8 @@ ElementDesign limitNote(QString name, QString caption, int top, int tabIndex) {
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmQA1,
-        .caption = QStringLiteral("Template Information"),
+        .textContext = "frmQA1",
+        .caption = QT_TRANSLATE_NOOP("frmQA1", "Template Information"),
         .clientWidth = 7470,
         .clientHeight = 6015,
         .backColor = SystemColor::ButtonFace,
@@ -76,7 +77,7 @@ FormDesign makeDesign() {
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("Label1"),
         .kind = ElementKind::Label,
-        .caption = QStringLiteral("Input for\nTessaline"),
+        .caption = QT_TRANSLATE_NOOP("frmQA1", "Input for\nTessaline"),
         .left = 2160,
         .top = 360,
         .width = 2775,
@@ -86,37 +87,43 @@ FormDesign makeDesign() {
         .foreColor = SystemColor::WindowText,
         .tabIndex = 3,
     });
-    ElementDesign help = buttonElement(QStringLiteral("cmdHelp"), QStringLiteral("Help"), 6480, 240,
-                                       615, 615, std::nullopt, 11);
+    ElementDesign help =
+        buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("frmQA1", "Help"), 6480, 240,
+                      615, 615, std::nullopt, 11);
     help.cursor = Qt::WhatsThisCursor;
     d.elements.push_back(help);
-    d.elements.push_back(
-        questionLabel(QStringLiteral("Label2"),
-                      QStringLiteral("1. Please Enter the name of\nProcess and Control Function:"),
-                      1560, 3135, 615, 4, true));
+    d.elements.push_back(questionLabel(
+        QStringLiteral("Label2"),
+        QT_TRANSLATE_NOOP("frmQA1", "1. Please Enter the name of\nProcess and Control Function:"),
+        1560, 3135, 615, 4, true));
     d.elements.push_back(nameBox(QStringLiteral("txtSystemName"), 1560, 0, limitOf("SystemName"),
                                  QStringLiteral("Label2")));
-    d.elements.push_back(
-        limitNote(QStringLiteral("Label5"), QStringLiteral("(Max 40 characters)"), 2040, 7));
-    d.elements.push_back(
-        questionLabel(QStringLiteral("Label4"),
-                      QStringLiteral("2. Please Enter the name of\nUser Interface Processing:"),
-                      2640, 3015, 735, 5, true));
+    d.elements.push_back(limitNote(QStringLiteral("Label5"),
+                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 40 characters)"), 2040, 7));
+    d.elements.push_back(questionLabel(
+        QStringLiteral("Label4"),
+        QT_TRANSLATE_NOOP("frmQA1", "2. Please Enter the name of\nUser Interface Processing:"),
+        2640, 3015, 735, 5, true));
     d.elements.push_back(nameBox(QStringLiteral("txtInterfaceName"), 2640, 1,
                                  limitOf("InterfaceName"), QStringLiteral("Label4")));
-    d.elements.push_back(
-        limitNote(QStringLiteral("Label7"), QStringLiteral("(Max 25 characters)"), 3120, 9));
-    d.elements.push_back(
-        questionLabel(QStringLiteral("Label3"),
-                      QStringLiteral("3. Please Enter the name of\nmaintenance and Self-test:"),
-                      3720, 3255, 735, 10, false));
+    d.elements.push_back(limitNote(QStringLiteral("Label7"),
+                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 25 characters)"), 3120, 9));
+    d.elements.push_back(questionLabel(
+        QStringLiteral("Label3"),
+        QT_TRANSLATE_NOOP("frmQA1", "3. Please Enter the name of\nmaintenance and Self-test:"),
+        3720, 3255, 735, 10, false));
     d.elements.push_back(nameBox(QStringLiteral("txtMaintName"), 3720, 2, limitOf("MaintName"),
                                  QStringLiteral("Label3")));
-    d.elements.push_back(
-        limitNote(QStringLiteral("Label6"), QStringLiteral("(Max 25 characters)"), 4200, 8));
-    d.elements.push_back(buttonElement(QStringLiteral("cmdNext"), QStringLiteral("Next"), 5280,
-                                       5040, 1452, 612, arial(9.75, true), 6,
-                                       QStringLiteral("Next Form"), true));
+    d.elements.push_back(limitNote(QStringLiteral("Label6"),
+                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 25 characters)"), 4200, 8));
+    d.elements.push_back(buttonElement(
+        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("frmQA1", "Next"), 5280, 5040, 1452, 612,
+        arial(9.75, true), 6, QT_TRANSLATE_NOOP("frmQA1", "Next Form"), true));
+    d.keys = {
+        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
+        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QLatin1String(windowSystemCloseHandler)},
+    };
     return d;
 }
 
@@ -133,6 +140,16 @@ frmQA1::frmQA1(Forms& forms)
             &frmQA1::cmdNext_Click);
     connect(element<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
             &frmQA1::cmdHelp_Click);
+}
+
+bool frmQA1::runHandler(const QString& name) {
+    if (name == QLatin1String("cmdNext_Click"))
+        cmdNext_Click();
+    else if (name == QLatin1String("cmdHelp_Click"))
+        cmdHelp_Click();
+    else
+        return Form::runHandler(name);
+    return true;
 }
 
 void frmQA1::cmdNext_Click() {

@@ -12,6 +12,7 @@ public:
 
     static const FormDesign& designTable();
 
+    bool runHandler(const QString& name) override;
     void cmdNext_Click();
 
     // The page's boxes into the record's fields of this page, and back, as if typed.

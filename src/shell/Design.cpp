@@ -1,5 +1,7 @@
 #include "shell/Design.h"
 
+#include <QCoreApplication>
+
 QString windowObjectName(WindowName window) {
     switch (window) {
     case WindowName::frmSplash2:
@@ -28,6 +30,13 @@ const ElementDesign* FormDesign::element(const QString& name) const {
             return &e;
     }
     return nullptr;
+}
+
+QString FormDesign::text(const QString& designed) const {
+    // Blank and empty texts have nothing to translate, and a catalogue lookup would only cost.
+    if (designed.trimmed().isEmpty())
+        return designed;
+    return QCoreApplication::translate(textContext, designed.toUtf8().constData());
 }
 
 ElementDesign labelElement(QString name, QString caption, int left, int top, int width, int height,

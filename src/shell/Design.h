@@ -2,6 +2,7 @@
 
 #include "shell/SystemColors.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
@@ -96,8 +97,23 @@ ElementDesign buttonElement(QString name, QString caption, int left, int top, in
 
 enum class Placement { CenterScreen, WindowsDefault };
 
+// A key of the desktop's own conventions and the handler it runs, by the handler's name. The
+// fallback serves where the platform's key scheme has no binding for the standard key (Qt's
+// Windows scheme, which the offscreen platform uses, has none for Quit).
+struct KeyDesign {
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    QKeySequence fallback{};
+    QString handler{};
+};
+
+// The handler that a close through the window system runs; Ctrl+Q runs it too.
+inline constexpr char windowSystemCloseHandler[] = "windowSystemClose";
+
 struct FormDesign {
     WindowName window = WindowName::frmSplash2;
+    // The translation context of the table's texts, which it marks with QT_TRANSLATE_NOOP in
+    // this context; the builder shows each in the user's language.
+    const char* textContext = "";
     QString caption{};
     int clientWidth = 0, clientHeight = 0; // twips
     SystemColor backColor = SystemColor::ButtonFace;
@@ -105,6 +121,9 @@ struct FormDesign {
     Placement placement = Placement::CenterScreen;
     bool minimizeButton = false;
     std::vector<ElementDesign> elements{};
+    std::vector<KeyDesign> keys{};
 
     const ElementDesign* element(const QString& name) const;
+    // A text of the table (a caption, a tooltip) in the user's language.
+    QString text(const QString& designed) const;
 };

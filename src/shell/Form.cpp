@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QWindow>
 
 #include <utility>
 
@@ -26,14 +28,15 @@ Form::Form(Forms& forms, const FormDesign& design)
     if (design.minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(design.caption);
-    setFixedSize(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size());
+    setWindowTitle(design.text(design.caption));
+    setFixedSize(designedSize());
     setFont(designFont(design.font));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(design.backColor));
     setPalette(p);
     setAutoFillBackground(true);
     m_elements = FormBuilder::build(*this, design);
+    bindKeys();
 }
 
 Form::~Form() = default;
@@ -47,6 +50,35 @@ void Form::windowSystemClose() {
         m_forms.UnloadAll();
 }
 
+bool Form::runHandler(const QString& name) {
+    if (name != QLatin1String(windowSystemCloseHandler))
+        return false;
+    windowSystemClose();
+    return true;
+}
+
+void Form::bindKeys() {
+    for (const KeyDesign& key : m_design.keys) {
+        QList<QKeySequence> sequences = QKeySequence::keyBindings(key.key);
+        if (sequences.isEmpty() && !key.fallback.isEmpty())
+            sequences.append(key.fallback);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
+        shortcut->setContext(Qt::WindowShortcut);
+        // Holding a key down runs its command once, not once per repeat.
+        shortcut->setAutoRepeat(false);
+        const QString handler = key.handler;
+        connect(shortcut, &QShortcut::activated, this, [this, handler] { keyPressed(handler); });
+    }
+}
+
+void Form::keyPressed(const QString& handler) {
+    // While a message box waits for its answer no other command may start.
+    if (m_forms.messageBoxOpen() || QApplication::activeModalWidget())
+        return;
+    runHandler(handler);
+}
+
 void Form::placeBeforeFirstShow() {
     if (m_placed)
         return;
@@ -57,7 +89,36 @@ void Form::placeBeforeFirstShow() {
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
 }
 
+QSize Form::designedSize() const {
+    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight).size();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    // The native window is made afresh after its surface was given back, so it is watched
+    // from each show on.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::windowStateChanged, this, &Form::windowStateRequested,
+                Qt::UniqueConnection);
+    QWidget::showEvent(event);
+}
+
+void Form::windowStateRequested(Qt::WindowState state) {
+    // A title bar may offer to maximise even a fixed-size window (Qt's own Wayland title bar
+    // always does), and a strict compositor ends a client whose maximised window keeps another
+    // size than the one it gave. The window takes the compositor's size from the moment of the
+    // request, before that size arrives; the design stays at the top left.
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        setMinimumSize(designedSize());
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void Form::changeEvent(QEvent* event) {
+    // Back to the fixed size only once the window system says the window is normal again, so
+    // no frame of the designed size is shown while the compositor still has it maximised.
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(designedSize());
     // A new desktop palette reaches a window as a change of its own palette.
     const bool paletteEvent =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;

@@ -36,6 +36,10 @@ public:
     // key) does. A data-entry page or the diagram asks whether to leave the program.
     virtual void windowSystemClose();
 
+    // Runs the handler of this window that has this name; false when it has none. The keys of
+    // the design table reach their handlers through here.
+    virtual bool runHandler(const QString& name);
+
     void placeBeforeFirstShow();
 
     // Gives a hidden window's surface and backing store back to the window system at once,
@@ -50,6 +54,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     // The button that Enter presses when the focus is on a text box or a list.
@@ -57,6 +62,10 @@ protected:
 
 private:
     void followDesktopPalette();
+    void bindKeys();
+    QSize designedSize() const;
+    void windowStateRequested(Qt::WindowState state);
+    void keyPressed(const QString& handler);
 
     Forms& m_forms;
     const FormDesign& m_design;

@@ -4,14 +4,17 @@
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -113,11 +116,11 @@ void setColors(QWidget* widget, const ElementDesign& e, QPalette::ColorRole back
     widget->setPalette(p);
 }
 
-QWidget* makeLabel(const ElementDesign& e, QWidget* parent) {
+QWidget* makeLabel(const FormDesign& d, const ElementDesign& e, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Captions are plain text: no markup, no mnemonic.
     label->setTextFormat(Qt::PlainText);
-    label->setText(e.caption);
+    label->setText(d.text(e.caption));
     label->setWordWrap(!e.autoSize);
     label->setAlignment(alignmentOf(e.align) | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
@@ -140,8 +143,8 @@ QWidget* makeTextBox(const ElementDesign& e, QWidget* parent) {
     return box;
 }
 
-QWidget* makeButton(const ElementDesign& e, QWidget* parent) {
-    auto* button = new QPushButton(e.caption, parent);
+QWidget* makeButton(const FormDesign& d, const ElementDesign& e, QWidget* parent) {
+    auto* button = new QPushButton(d.text(e.caption), parent);
     // Enter on a focused button presses that button, on any window.
     button->setAutoDefault(true);
     button->setDefault(e.isDefault);
@@ -153,6 +156,23 @@ QWidget* makeComboBox(const ElementDesign& e, QWidget* parent) {
     combo->setEditable(false);
     combo->addItems(e.items);
     combo->setCurrentIndex(-1);
+    // Assistive technology picks an item by selecting it in the closed list (its "toggle"
+    // action), which a list by itself ignores. While the list is closed no pointer or key can
+    // select in it, so such a selection is a pick, as a click in the open list is.
+    QAbstractItemView* view = combo->view();
+    auto picking = std::make_shared<bool>(false);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, combo,
+                     [combo, view, picking](const QItemSelection& selected) {
+                         if (*picking || view->isVisible() || selected.indexes().size() != 1)
+                             return;
+                         *picking = true;
+                         const int row = selected.indexes().first().row();
+                         combo->setCurrentIndex(row);
+                         emit combo->activated(row);
+                         // Unselected again, so the next toggle of any entry is a pick too.
+                         view->selectionModel()->clearSelection();
+                         *picking = false;
+                     });
     return combo;
 }
 
@@ -186,7 +206,7 @@ QString accessibleCaption(const FormDesign& design, const ElementDesign& element
         if (const ElementDesign* label = design.element(element.buddy))
             text = label->caption;
     }
-    return text.simplified();
+    return design.text(text).simplified();
 }
 
 QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
@@ -196,13 +216,13 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
         QWidget* widget = nullptr;
         switch (e.kind) {
         case ElementKind::Label:
-            widget = makeLabel(e, parent);
+            widget = makeLabel(design, e, parent);
             break;
         case ElementKind::TextBox:
             widget = makeTextBox(e, parent);
             break;
         case ElementKind::CommandButton:
-            widget = makeButton(e, parent);
+            widget = makeButton(design, e, parent);
             break;
         case ElementKind::ComboBox:
             widget = makeComboBox(e, parent);
@@ -226,7 +246,7 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
         if (e.autoSize)
             widget->resize(widget->sizeHint());
         if (!e.toolTip.isEmpty())
-            widget->setToolTip(e.toolTip);
+            widget->setToolTip(design.text(e.toolTip));
         if (e.cursor != Qt::ArrowCursor)
             widget->setCursor(e.cursor);
         widget->setEnabled(e.enabled);

@@ -2,6 +2,7 @@
 
 #include "io/AnswersSession.h"
 #include "shell/Form.h"
+#include "shell/Translations.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ void configureApplication(QApplication& app) {
     app.setDesktopFileName(QStringLiteral("io.github.tessaline.Tessaline"));
     // Hidden pages count as windows Qt knows nothing about; the window layer ends the program.
     app.setQuitOnLastWindowClosed(false);
+    // The user's language, as the desktop session gives it.
+    Translations::install(app, QLocale::system());
 }
 
 Forms::Factory windowFactory() {

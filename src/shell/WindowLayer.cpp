@@ -6,12 +6,39 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+
+namespace {
+
+// A title bar drawn by the program itself (Qt's on Wayland) centres the title between its
+// buttons and cuts it at them, and a short message is narrower than its title then ("Mirovane"
+// came out as "Mirovan"). The box is made wide enough for the title with room for a row of
+// title-bar buttons on either side.
+constexpr int titleBarButtonRoom = 80;
+
+void keepTitleWhole(QMessageBox& box) {
+    QFont font = box.font();
+    // The title bars draw their titles at 14 pixels at least.
+    if (font.pixelSize() < 14 && QFontInfo(font).pixelSize() < 14)
+        font.setPixelSize(14);
+    const int wanted =
+        QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 2 * titleBarButtonRoom;
+    // A message box sizes itself from its layout, so the width goes in as a spacer there.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 Forms::Forms(Factory factory, QObject* parent)
     : QObject(parent)
@@ -106,6 +133,8 @@ void Forms::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 
 int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     const MessageBoxRequest request{prompt, flags, title};
+    ++m_messageBoxDepth;
+    const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);
@@ -124,6 +153,7 @@ int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
         return answer == QMessageBox::No ? MsgBoxResult::No : MsgBoxResult::Yes;
@@ -226,14 +256,13 @@ std::optional<QString> Forms::InputPassword(const QString& prompt) {
 }
 
 void Forms::tellUser(const QString& prompt) {
-    MsgBox(prompt, MsgBoxFlags::Information, QStringLiteral("Tessaline"));
+    MsgBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
 }
 
 bool Forms::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return MsgBox(QStringLiteral("Do you want to exit?"),
-                  MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                  QStringLiteral("Mirovane")) != MsgBoxResult::No;
+    return MsgBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
+                  tr("Mirovane")) != MsgBoxResult::No;
 }
 
 void Forms::scheduleEndCheck() {

@@ -90,6 +90,8 @@ public:
     // so that a box is answered at once, without a timer racing the dialog.
     int MsgBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+    // True while a message box waits for its answer.
+    bool messageBoxOpen() const { return m_messageBoxDepth > 0; }
 
     // A modal file dialog over `parent`. Tests install an answerer, as for message boxes.
     FileDialogAnswer FileDialog(QWidget* parent, const FileDialogRequest& request);
@@ -148,6 +150,7 @@ private:
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
     // window can run to its end.
     QList<QPointer<Form>> m_dying;
+    int m_messageBoxDepth = 0;
     bool m_endCheckPending = false;
     bool m_ended = false;
 };

@@ -18,6 +18,7 @@ ElementDesign splashLabel(QString name, QString caption, int left, int top, int 
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmSplash2,
+        .textContext = "frmSplash2",
         .caption = QString(),
         .clientWidth = 9690,
         .clientHeight = 6060,
@@ -44,23 +45,23 @@ FormDesign makeDesign() {
     d.elements.push_back(
         autoSized(splashLabel(QStringLiteral("lblProductName"), QStringLiteral("Tessaline"), 3840,
                               1275, 4410, 330, arial(14.25, true))));
-    d.elements.push_back(
-        autoSized(splashLabel(QStringLiteral("lblPlatform"), QStringLiteral("Platform:"), 4455,
-                              1815, 1380, 360, arial(15.75, true)),
-                  TextAlign::Right));
+    d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblPlatform"),
+                                               QT_TRANSLATE_NOOP("frmSplash2", "Platform:"), 4455,
+                                               1815, 1380, 360, arial(15.75, true)),
+                                   TextAlign::Right));
     d.elements.push_back(splashLabel(QStringLiteral("Label1"),
-                                     QStringLiteral("Windows Application"), 6000, 1900, 2415, 255,
-                                     arial(12)));
-    d.elements.push_back(
-        autoSized(splashLabel(QStringLiteral("lblVersion"), QStringLiteral("Version:"), 4830, 2295,
-                              975, 285, arial(12, true)),
-                  TextAlign::Right));
+                                     QT_TRANSLATE_NOOP("frmSplash2", "Windows Application"), 6000,
+                                     1900, 2415, 255, arial(12)));
+    d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblVersion"),
+                                               QT_TRANSLATE_NOOP("frmSplash2", "Version:"), 4830,
+                                               2295, 975, 285, arial(12, true)),
+                                   TextAlign::Right));
     d.elements.push_back(splashLabel(QStringLiteral("Label2"), QStringLiteral("1.0.0"), 6000, 2325,
                                      1455, 255, arial(12)));
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("imgLogo"),
         .kind = ElementKind::Image,
-        .caption = QStringLiteral("Tessaline logo"),
+        .caption = QT_TRANSLATE_NOOP("frmSplash2", "Tessaline logo"),
         .left = 720,
         .top = 960,
         .width = 2055,
@@ -68,8 +69,9 @@ FormDesign makeDesign() {
         .container = QStringLiteral("Frame1"),
         .picture = QStringLiteral(":/logo.png"),
     });
-    d.elements.push_back(splashLabel(QStringLiteral("Label3"), QStringLiteral("Developed By:"),
-                                     6240, 4320, 2415, 255, arial(9.75, true)));
+    d.elements.push_back(splashLabel(QStringLiteral("Label3"),
+                                     QT_TRANSLATE_NOOP("frmSplash2", "Developed By:"), 6240, 4320,
+                                     2415, 255, arial(9.75, true)));
     d.elements.push_back(splashLabel(QStringLiteral("lblCompany"),
                                      QStringLiteral(TESSALINE_DEVELOPER1), 6240, 4680, 2535, 255,
                                      arial(9.75)));
@@ -78,8 +80,8 @@ FormDesign makeDesign() {
     d.elements.push_back(splashLabel(QStringLiteral("Label5"), QStringLiteral(TESSALINE_DEVELOPER3),
                                      6240, 5175, 2055, 255, arial(9.75)));
     d.elements.push_back(splashLabel(QStringLiteral("Label6"),
-                                     QStringLiteral("Press any key to continue"), 480, 5280, 3135,
-                                     255, arial(9.75, true)));
+                                     QT_TRANSLATE_NOOP("frmSplash2", "Press any key to continue"),
+                                     480, 5280, 3135, 255, arial(9.75, true)));
     return d;
 }
 

@@ -377,6 +377,31 @@ def exit_yes(s):
         raise Failure(f"the program ended with exit code {code}")
 
 
+def keys(s):
+    """F1 opens the page's help, Esc closes it again and gives the page back the focus; Ctrl+Q
+    asks the exit question, Esc answers it No and the page stays; Ctrl+Q and Enter end the
+    program."""
+    qa1 = leave_splash(s)
+    s.key("F1")
+    helper = s.window(design.frmHelp1)
+    s.key("Escape")
+    s.wait_gone(helper)
+    s.wait_for("the page to take the focus", lambda: s.focused() == qa1.id)
+    s.key("ctrl+q")
+    box = s.message_box("Mirovane", qa1)
+    # Esc is the box's No: it goes to the box, not to the page behind it.
+    s.key("Escape")
+    s.dialog_closed(box, qa1)
+    if s.map_state(qa1.id) != "IsViewable":
+        raise Failure("answering No to the exit question closed the page")
+    s.key("ctrl+q")
+    s.message_box("Mirovane", qa1)
+    s.key("Return")
+    code = s.wait_exit()
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+
+
 def completed_jobs(s):
     out = s.x("lpstat", "-W", "completed", "-o").stdout
     return [line.split()[0] for line in out.splitlines() if line.strip()]
@@ -676,6 +701,7 @@ SCENARIOS = {
     "back-smaller": back_smaller,
     "help": help_window,
     "exit": exit_yes,
+    "keys": keys,
     "print": print_diagram,
     "save-open": save_open,
     "open-file": open_from_command_line,

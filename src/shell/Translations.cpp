@@ -1,0 +1,28 @@
+#include "shell/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Translations {
+
+void install(QCoreApplication& app, const QLocale& locale) {
+    const QString tag = QStringLiteral("tessaline-translation");
+    for (QTranslator* old : app.findChildren<QTranslator*>(tag, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    const auto add = [&](const QString& name, const QString& folder) {
+        auto* translator = new QTranslator(&app);
+        translator->setObjectName(tag);
+        // The locale's languages in the user's order of preference, the first catalogue found.
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    add(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    add(QStringLiteral("tessaline"), QStringLiteral(":/i18n"));
+}
+
+} // namespace Translations
