@@ -16,7 +16,8 @@
 //   TESSALINE_WALK_SEED=12345 TESSALINE_WALK_SEQUENCES=100000 TESSALINE_WALK_STEPS=60
 //   QT_QPA_PLATFORM=offscreen build/tests/tst_randomwalk
 //
-// (all on one line).
+// (all on one line). The sequences run in rows of a few seconds each, so a walk of any
+// length stays within Qt Test's five-minute limit for one test function.
 //
 // TESSALINE_WALK_SEED=random picks a seed from the clock and prints it. Without the variables
 // the walk runs a fixed set of 900 sequences of up to 40 steps, in about a minute; CTest runs
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -46,6 +48,8 @@ namespace {
 
 constexpr quint64 defaultSeed = 20240611;
 constexpr int defaultSteps = 40;
+// A few seconds of walking per row on a developer's machine, far below the watchdog's limit.
+constexpr int stepsPerRow = 10000;
 #ifdef __SANITIZE_ADDRESS__
 // Under the sanitizers every step costs several times as much; fewer sequences still cover
 // every window and action.
@@ -818,10 +822,28 @@ private slots:
         resetTemplateRecord();
     }
 
-    void programAgreesWithTheModelAfterEveryStep() {
+    // The walk is cut into rows of about the same number of steps each. Qt Test's watchdog
+    // ends any single row that runs longer than five minutes, so a walk of any length must be
+    // many short rows rather than one long one.
+    void programAgreesWithTheModelAfterEveryStep_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("sequences");
+        QTest::addColumn<int>("steps");
         const quint64 seed = seedFromEnvironment();
         const int sequences = intFromEnvironment("TESSALINE_WALK_SEQUENCES", defaultSequences);
         const int steps = intFromEnvironment("TESSALINE_WALK_STEPS", defaultSteps);
+        const int perRow = std::max(1, stepsPerRow / steps);
+        for (int first = 0; first < sequences; first += perRow) {
+            const int count = std::min(perRow, sequences - first);
+            QTest::addRow("sequences %d to %d", first + 1, first + count)
+                << seed + quint64(first) << count << steps;
+        }
+    }
+
+    void programAgreesWithTheModelAfterEveryStep() {
+        QFETCH(quint64, seed);
+        QFETCH(int, sequences);
+        QFETCH(int, steps);
         int diagramsReached = 0;
         for (int i = 0; i < sequences; ++i) {
             const quint64 sequenceSeed = seed + quint64(i);
