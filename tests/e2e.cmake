@@ -22,6 +22,10 @@ tessaline_add_e2e(wizard_6_1 wizard 6 1)
 tessaline_add_e2e(back_smaller back-smaller)
 tessaline_add_e2e(help help)
 tessaline_add_e2e(exit exit)
+tessaline_add_e2e(icon icon)
+# The software-centre screenshots, taken afresh and held against the ones in data/screenshots.
+tessaline_add_e2e(screenshots screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshots
+                  ${PROJECT_SOURCE_DIR}/data/screenshots)
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.

@@ -9,7 +9,8 @@ target_compile_definitions(tst_applicationid PRIVATE TESSALINE_APP_ID="${TESSALI
 foreach(check IN ITEMS install deb)
     add_test(NAME packaging_${check}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check-packaging.sh
-            ${check} ${PROJECT_BINARY_DIR} ${TESSALINE_APP_ID} ${PROJECT_VERSION})
+            ${check} ${PROJECT_BINARY_DIR} ${TESSALINE_APP_ID} ${PROJECT_VERSION}
+            ${PROJECT_SOURCE_DIR})
     # Both read the build's install script, which records what it installed in the build folder.
     set_tests_properties(packaging_${check} PROPERTIES
         LABELS packaging

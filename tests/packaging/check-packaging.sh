@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what the program installs and what its Debian package holds.
-#   check-packaging.sh install BUILD_DIR APP_ID VERSION   installs into a temporary prefix, validates it
-#   check-packaging.sh deb BUILD_DIR APP_ID VERSION       builds the .deb with CPack, inspects it, and
-#                                                         runs lintian and hardening-check on it
+#   check-packaging.sh install BUILD_DIR APP_ID VERSION SOURCE_DIR
+#       installs into a temporary prefix and validates it
+#   check-packaging.sh deb BUILD_DIR APP_ID VERSION SOURCE_DIR
+#       builds the .deb with CPack, inspects it, and runs lintian and hardening-check on it
 # VERSION is the project's version from CMake: every file that shows a version must show it.
 # Every failed check is reported; the script exits non-zero if any failed.
 set -uo pipefail
@@ -11,6 +12,7 @@ mode=$1
 build=$(cd "$2" && pwd)
 app_id=$3
 version=$4
+source_dir=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -128,10 +130,38 @@ check_metainfo() {
     else
         fail "the metainfo's id or launchable is not $app_id"
     fi
+    check_screenshots "$file"
     if grep -q "<release version=\"${version}\" date=\"[0-9-]*\">" "$file"; then
         pass "the metainfo's newest release is $version"
     else
         fail "the metainfo has no release entry for $version"
+    fi
+}
+
+# Every screenshot the metainfo shows is one of data/screenshots at its stated size, and every
+# stored screenshot is shown.
+check_screenshots() {
+    local file=$1 width height url name stored shown=()
+    while read -r width height url; do
+        name=${url##*/}
+        shown+=("$name")
+        stored="$source_dir/data/screenshots/$name"
+        if [ ! -f "$stored" ]; then
+            fail "the metainfo shows $name, which data/screenshots lacks"
+        elif [ "$(png_size "$stored")" != "${width}x${height}" ]; then
+            fail "$name is $(png_size "$stored") pixels, the metainfo says ${width}x${height}"
+        else
+            pass "the screenshot $name is stored at its stated size"
+        fi
+    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)</image>.*|\1 \2 \3|p' "$file")
+    for stored in "$source_dir"/data/screenshots/*.png; do
+        name=$(basename "$stored")
+        if [[ " ${shown[*]} " != *" $name "* ]]; then
+            fail "data/screenshots/$name is shown nowhere in the metainfo"
+        fi
+    done
+    if [ ${#shown[@]} -eq 0 ]; then
+        fail "the metainfo shows no screenshot"
     fi
 }
 
@@ -332,7 +362,7 @@ case "$mode" in
 install) check_install ;;
 deb) check_deb ;;
 *)
-    echo "usage: $0 install|deb BUILD_DIR APP_ID VERSION" >&2
+    echo "usage: $0 install|deb BUILD_DIR APP_ID VERSION SOURCE_DIR" >&2
     exit 2
     ;;
 esac
