@@ -1,3 +1,3 @@
 # The one reverse-DNS id of the program: the launcher, the metainfo and the icon are named by
 # it, and the program sets it as its desktop file name so the desktop can match its windows.
-set(TESSALINE_APP_ID "io.github.tessaline.Tessaline")
+set(TESSALINE_APP_ID "io.github.tessaline.tessaline")

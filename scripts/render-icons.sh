@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../data/icons"
 
-id=io.github.tessaline.Tessaline
+id=io.github.tessaline.tessaline
 for size in 48 128 256; do
     mkdir -p "${size}x${size}"
     out="${size}x${size}/${id}.png"

@@ -6,10 +6,13 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev qt6-svg-dev
-    fonts-liberation fonts-dejavu-core
+    # Liberation has no CJK glyphs: WenQuanYi Micro Hei draws Chinese, Japanese and Korean names.
+    fonts-liberation fonts-dejavu-core fonts-wqy-microhei
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
     xvfb xdotool xclip x11-utils x11-apps imagemagick python3
     desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db groff-base
+    # lintian and devscripts' hardening-check judge the Debian package.
+    lintian devscripts
     at-spi2-core dbus dbus-x11 python3 python3-pyatspi gir1.2-atspi-2.0
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n weston qt6-wayland
 )
@@ -31,5 +34,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+# Other package tools on the machine may hold the lock for a while; wait for them.
+apt_options=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${apt_options[@]}" update -qq
+$sudo apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -26,6 +26,10 @@ tessaline_add_e2e(save_open save-open)
 tessaline_add_e2e(open_file open-file)
 tessaline_add_e2e(export_copy export-copy)
 tessaline_add_e2e(keys keys)
+tessaline_add_e2e(icon icon)
+# The software-centre screenshots, taken afresh and held against the ones in data/screenshots.
+tessaline_add_e2e(screenshots screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshots
+                  ${PROJECT_SOURCE_DIR}/data/screenshots)
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.

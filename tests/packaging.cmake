@@ -1,6 +1,6 @@
 # The install and package checks: they run the installed files through the desktop's own
 # validators and unpack the Debian package, so they need desktop-file-utils, appstream,
-# dpkg-dev and man-db (scripts/setup.sh installs them).
+# dpkg-dev, man-db, lintian and devscripts (scripts/setup.sh installs them).
 include(${PROJECT_SOURCE_DIR}/cmake/ApplicationId.cmake)
 
 # The program must announce the same id that the launcher, metainfo and icon are named by.
@@ -9,7 +9,8 @@ target_compile_definitions(tst_applicationid PRIVATE TESSALINE_APP_ID="${TESSALI
 foreach(check IN ITEMS install deb)
     add_test(NAME packaging_${check}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check-packaging.sh
-            ${check} ${PROJECT_BINARY_DIR} ${TESSALINE_APP_ID})
+            ${check} ${PROJECT_BINARY_DIR} ${TESSALINE_APP_ID} ${PROJECT_VERSION}
+            ${PROJECT_SOURCE_DIR} ${TESSALINE_PRINTING_INSTALL_DIR})
     # Both read the build's install script, which records what it installed in the build folder.
     set_tests_properties(packaging_${check} PROPERTIES
         LABELS packaging

@@ -16,7 +16,8 @@
 //   TESSALINE_WALK_SEED=12345 TESSALINE_WALK_SEQUENCES=100000 TESSALINE_WALK_STEPS=60
 //   QT_QPA_PLATFORM=offscreen build/tests/tst_randomwalk
 //
-// (all on one line).
+// (all on one line). The sequences run in rows of a few seconds each, and the test sets Qt
+// Test's limit for one test function to fit the walk (see the constructor).
 //
 // TESSALINE_WALK_SEED=random picks a seed from the clock and prints it. Without the variables
 // the walk runs a fixed set of 900 sequences of up to 40 steps, in about a minute; CTest runs
@@ -38,7 +39,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -46,6 +49,10 @@ namespace {
 
 constexpr quint64 defaultSeed = 20240611;
 constexpr int defaultSteps = 40;
+// A few seconds of walking per row on a developer's machine.
+constexpr int stepsPerRow = 10000;
+// Qt Test's own limit for one test function, in milliseconds.
+constexpr qint64 qtTestDefaultLimit = 5 * 60 * 1000;
 #ifdef __SANITIZE_ADDRESS__
 // Under the sanitizers every step costs several times as much; fewer sequences still cover
 // every window and action.
@@ -803,6 +810,24 @@ int intFromEnvironment(const char* name, int fallback) {
 
 class tst_RandomWalk : public QObject {
     Q_OBJECT
+public:
+    // Qt Test ends a test function that runs longer than QTEST_FUNCTION_TIMEOUT (five minutes
+    // by default). Qt 6.4's watchdog can miss the start of a data row and keep counting from
+    // an earlier one, so rows alone do not keep a long walk alive: unless the variable is set,
+    // the limit is made to fit the walk, at 10 ms a step (several times what a step takes,
+    // even under the sanitizers). The watchdog reads it once it starts, after this object
+    // exists.
+    tst_RandomWalk() {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        const qint64 walkSteps =
+            qint64(intFromEnvironment("TESSALINE_WALK_SEQUENCES", defaultSequences)) *
+            intFromEnvironment("TESSALINE_WALK_STEPS", defaultSteps);
+        const qint64 limit =
+            std::clamp<qint64>(walkSteps * 10, qtTestDefaultLimit, std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    }
+
 private slots:
     void initTestCase() {
         quietOffscreenNotices();
@@ -818,10 +843,27 @@ private slots:
         resetTemplateRecord();
     }
 
-    void programAgreesWithTheModelAfterEveryStep() {
+    // The walk is cut into rows of about the same number of steps each, so a long walk
+    // reports as it goes and newer Qt Test versions time each row on its own.
+    void programAgreesWithTheModelAfterEveryStep_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("sequences");
+        QTest::addColumn<int>("steps");
         const quint64 seed = seedFromEnvironment();
         const int sequences = intFromEnvironment("TESSALINE_WALK_SEQUENCES", defaultSequences);
         const int steps = intFromEnvironment("TESSALINE_WALK_STEPS", defaultSteps);
+        const int perRow = std::max(1, stepsPerRow / steps);
+        for (int first = 0; first < sequences; first += perRow) {
+            const int count = std::min(perRow, sequences - first);
+            QTest::addRow("sequences %d to %d", first + 1, first + count)
+                << seed + quint64(first) << count << steps;
+        }
+    }
+
+    void programAgreesWithTheModelAfterEveryStep() {
+        QFETCH(quint64, seed);
+        QFETCH(int, sequences);
+        QFETCH(int, steps);
         int diagramsReached = 0;
         for (int i = 0; i < sequences; ++i) {
             const quint64 sequenceSeed = seed + quint64(i);

@@ -2,6 +2,7 @@
 
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
+#include "shell/Version.h"
 
 #include <QApplication>
 #include <QColorSpace>
@@ -125,6 +126,7 @@ private slots:
             {"lblCompany", TESSALINE_DEVELOPER1},
             {"Label4", TESSALINE_DEVELOPER2},
             {"Label5", TESSALINE_DEVELOPER3},
+            {"Label2", TESSALINE_VERSION},
         };
         for (const auto& [name, text] : lines) {
             auto* label = splash->element<QLabel>(name);

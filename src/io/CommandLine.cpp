@@ -5,6 +5,7 @@
 #include "io/AnswersFile.h"
 #include "io/DiagramExport.h"
 #include "shell/Startup.h"
+#include "shell/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,10 +3,12 @@
 #include "io/AnswersSession.h"
 #include "shell/Form.h"
 #include "shell/Translations.h"
+#include "shell/Version.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
@@ -73,11 +75,23 @@ void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("Tessaline"));
     app.setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     // The desktop matches our windows to the installed launcher and icon by this id.
-    app.setDesktopFileName(QStringLiteral("io.github.tessaline.Tessaline"));
+    app.setDesktopFileName(QStringLiteral(TESSALINE_APP_ID));
+    // Every window, message boxes included, shows the program's icon.
+    app.setWindowIcon(applicationIcon());
     // Hidden pages count as windows Qt knows nothing about; the window layer ends the program.
     app.setQuitOnLastWindowClosed(false);
     // The user's language, as the desktop session gives it.
     Translations::install(app, QLocale::system());
+}
+
+QIcon applicationIcon() {
+    QIcon builtIn;
+    for (const int size : {48, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/%1x%1/" TESSALINE_APP_ID ".png").arg(size),
+                        QSize(size, size));
+    // The installed icon follows the desktop's icon theme; a program run from its build
+    // folder, where no icon is installed, uses its own copy.
+    return QIcon::fromTheme(QStringLiteral(TESSALINE_APP_ID), builtIn);
 }
 
 Forms::Factory windowFactory() {

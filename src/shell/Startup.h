@@ -5,6 +5,7 @@
 #include <functional>
 
 class QApplication;
+class QIcon;
 
 namespace Startup {
 
@@ -21,6 +22,10 @@ int run(QApplication& app, const FirstPaintHook& afterFirstPaint = {},
 
 // Application-wide settings that every start of the program shares.
 void configureApplication(QApplication& app);
+
+// The program's icon: the installed theme icon, or the program's own copy where none is
+// installed.
+QIcon applicationIcon();
 
 // Makes any window of the program by its name.
 Forms::Factory windowFactory();

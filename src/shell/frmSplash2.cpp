@@ -1,5 +1,6 @@
 #include "shell/frmSplash2.h"
 
+#include "shell/Version.h"
 #include "shell/WindowLayer.h"
 #include "shell/Windows.h"
 
@@ -56,8 +57,8 @@ FormDesign makeDesign() {
                                                QT_TRANSLATE_NOOP("frmSplash2", "Version:"), 4830,
                                                2295, 975, 285, arial(12, true)),
                                    TextAlign::Right));
-    d.elements.push_back(splashLabel(QStringLiteral("Label2"), QStringLiteral("1.0.0"), 6000, 2325,
-                                     1455, 255, arial(12)));
+    d.elements.push_back(splashLabel(QStringLiteral("Label2"), QStringLiteral(TESSALINE_VERSION),
+                                     6000, 2325, 1455, 255, arial(12)));
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("imgLogo"),
         .kind = ElementKind::Image,

@@ -141,6 +141,11 @@ class Image:
         o = (y * self.width + x) * 3
         return tuple(self.rgb[o:o + 3])
 
+    def crop(self, x, y, width, height):
+        rows = [self.rgb[((y + r) * self.width + x) * 3:((y + r) * self.width + x + width) * 3]
+                for r in range(height)]
+        return Image(width, height, b"".join(rows))
+
     def save_png(self, path):
         raw = b"".join(b"\x00" + self.rgb[y * self.width * 3:(y + 1) * self.width * 3]
                        for y in range(self.height))
@@ -349,7 +354,7 @@ class Session:
     def _save_artifacts(self):
         folder = os.path.join(os.getcwd(), "e2e-artifacts")
         os.makedirs(folder, exist_ok=True)
-        base = os.path.join(folder, self.name)
+        base = os.path.join(folder, self.name.replace(os.sep, "_"))
         try:
             image = self.screenshot() if self.xvfb and self.xvfb.poll() is None else None
         except Exception:
@@ -491,6 +496,18 @@ class Session:
         if "_NET_WM_WINDOW_TYPE_DIALOG" not in props:
             raise Failure(f"the message box {title!r} is no dialog: {props}")
         return box
+
+    def icon_sizes(self, window):
+        """The sizes of the icons a window offers the desktop in _NET_WM_ICON, if any."""
+        out = self.x("xprop", "-id", window.id, "_NET_WM_ICON").stdout
+        sizes = re.findall(r"Icon \((\d+) x (\d+)\)", out)
+        if not sizes:
+            # An xprop that prints the raw numbers: width, height, then that many pixels.
+            numbers = [int(n) for n in re.findall(r"\d+", out.split("=", 1)[-1])]
+            while len(numbers) >= 2 and numbers[0] * numbers[1] > 0:
+                sizes.append((numbers[0], numbers[1]))
+                numbers = numbers[2 + numbers[0] * numbers[1]:]
+        return sorted((int(w), int(h)) for w, h in sizes)
 
     def root_window(self):
         out = self.x("xwininfo", "-root").stdout

@@ -600,6 +600,11 @@ def png_size(data):
     return struct.unpack(">II", data[16:24])
 
 
+def png_file_size(path):
+    with open(path, "rb") as f:
+        return png_size(f.read(24))
+
+
 def clipboard(s, target):
     result = subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"],
                             env=s.env, capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
@@ -694,6 +699,112 @@ def print_double_click(s):
     s.stays("one print job only", more_jobs, period=3.0)
 
 
+# The icon's PNG sizes in data/icons. Qt leaves out the largest when all of them would make
+# the window property too long for the X server, so the smallest must be there, and nothing
+# but these.
+ICON_SIZES = [(48, 48), (128, 128), (256, 256)]
+
+
+def windows_carry_the_icon(s):
+    """Every window the program opens, message boxes included, offers the desktop its icon."""
+
+    def expect_icon(window):
+        s.step(f"expect the icon on {window.form.name}")
+        sizes = s.wait_for(f"the icon on {window.form.name}", lambda: s.icon_sizes(window))
+        if ICON_SIZES[0] not in sizes or not set(sizes) <= set(ICON_SIZES):
+            raise Failure(f"{window.form.name} offers icons of {sizes}, not of {ICON_SIZES}")
+
+    expect_icon(s.splash())
+    s.key("x")
+    qa1 = s.window(design.frmQA1)
+    expect_icon(qa1)
+    s.click(qa1, "cmdHelp")
+    helper = s.window(design.frmHelp1)
+    expect_icon(helper)
+    s.click(helper, "cmdClose")
+    s.wait_gone(helper)
+    s.wait_for("the page to take the focus", lambda: s.focused() == qa1.id)
+    s.click(qa1, "cmdNext")
+    box = s.message_box("Tessaline", qa1)
+    expect_icon(box)
+    s.key("Return")
+    s.dialog_closed(box, qa1)
+    page = fill_first_page(s, qa1)
+    for form, entity, flow in ((design.frmQA3, "txtInputEntity", "txtInputDataFlow"),
+                               (design.frmDiagram, "txtOutputEntity", "txtOutputDataFlow")):
+        expect_icon(page)
+        pick_count(s, page, None, "1", by="keyboard")
+        fill_rows(s, page, entity, flow, "1", by="keyboard")
+        s.key("Return")
+        page = s.window(form)
+    expect_icon(page)
+    s.click(page, "cmdExit")
+    expect_icon(s.message_box("Mirovane", page))
+
+
+def save_window(image, window, folder, name):
+    image.crop(window.x, window.y, window.width, window.height).save_png(
+        os.path.join(folder, name + ".png"))
+
+
+def take_screenshots(s, folder, stored=None):
+    """The pictures of the software-centre listing: the first page, an entity page and the
+    diagram, filled with an example a user would type. With a folder of stored pictures, each
+    fresh one must have the size of its stored one, or the stored ones show an old design."""
+    os.makedirs(folder, exist_ok=True)
+    system = ("Library Loans", "Counter Terminal", "Nightly Self-Check")
+    inputs = [("Member", "loan request"), ("Catalogue", "title record"),
+              ("Returns Desk", "returned item")]
+    outputs = [("Member", "due date notice"), ("Accounts", "fine charge")]
+
+    splash = s.splash()
+    s.key("x")
+    qa1 = s.window(design.frmQA1)
+    s.wait_gone(splash)
+    for element, text in zip(("txtSystemName", "txtInterfaceName", "txtMaintName"), system):
+        s.click(qa1, element)
+        s.type(text)
+    s.expect_screen("the first page filled",
+                    lambda image: None if box_ink(image, qa1, "txtMaintName") >= TYPED_INK
+                    else "the last name is not drawn yet")
+    save_window(s.screenshot(), qa1, folder, "system-page")
+    s.click(qa1, "cmdNext")
+
+    pages = []
+    for form, combo, entity, flow, rows in (
+            (design.frmQA2, "Combo1", "txtInputEntity", "txtInputDataFlow", inputs),
+            (design.frmQA3, "Combo2", "txtOutputEntity", "txtOutputDataFlow", outputs)):
+        page = s.window(form)
+        s.type(str(len(rows)))
+        for k, (name, data_flow) in enumerate(rows, start=1):
+            s.click(page, f"{entity}{k}")
+            s.type(name)
+            s.click(page, f"{flow}{k}")
+            s.type(data_flow)
+        last = f"{flow}{len(rows)}"
+        s.expect_screen(f"{form.name} filled", lambda image, page=page, last=last: None
+                        if box_ink(image, page, last) >= TYPED_INK else "not drawn yet")
+        pages.append((page, s.screenshot()))
+        s.key("Return")
+    save_window(pages[0][1], pages[0][0], folder, "input-page")
+
+    diagram = s.window(design.frmDiagram)
+    names = ["lblSystemName"] + [f"lblInput{k}" for k in design.shown_slots(str(len(inputs)))]
+    s.expect_screen("the diagram drawn", lambda image: None if all(
+        ink_columns(image, diagram, diagram.form.rect(n)) >= TYPED_INK for n in names)
+        else "not drawn yet")
+    save_window(s.screenshot(), diagram, folder, "diagram")
+    if stored is None:
+        return
+    for name in ("system-page", "input-page", "diagram"):
+        fresh, kept = (os.path.join(f, name + ".png") for f in (folder, stored))
+        if not os.path.exists(kept):
+            raise Failure(f"no stored screenshot {kept}: run scripts/take-screenshots.sh")
+        if png_file_size(fresh) != png_file_size(kept):
+            raise Failure(f"{name}.png is {png_file_size(fresh)} pixels now, the stored one "
+                          f"{png_file_size(kept)}: run scripts/take-screenshots.sh")
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -708,6 +819,8 @@ SCENARIOS = {
     "export-copy": export_copy,
     "print-stopped": print_stopped,
     "print-double-click": print_double_click,
+    "icon": windows_carry_the_icon,
+    "screenshots": take_screenshots,
 }
 
 if __name__ == "__main__":

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Checks what the program installs and what its Debian package holds.
-#   check-packaging.sh install BUILD_DIR APP_ID   installs into a temporary prefix and validates it
-#   check-packaging.sh deb BUILD_DIR APP_ID       builds the .deb with CPack, unpacks and inspects it
+#   check-packaging.sh install BUILD_DIR APP_ID VERSION SOURCE_DIR PRINTING_DIR
+#       installs into a temporary prefix and validates it
+#   check-packaging.sh deb BUILD_DIR APP_ID VERSION SOURCE_DIR PRINTING_DIR
+#       builds the .deb with CPack, inspects it, and runs lintian and hardening-check on it
+# VERSION is the project's version from CMake: every file that shows a version must show it.
+# PRINTING_DIR is where the printing library goes, relative to the prefix.
 # Every failed check is reported; the script exits non-zero if any failed.
 set -uo pipefail
 
 mode=$1
 build=$(cd "$2" && pwd)
 app_id=$3
+version=$4
+source_dir=$5
+printing_dir=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,8 +32,10 @@ pass() {
 expected_files() {
     printf '%s\n' \
         bin/tessaline \
-        lib/tessaline/libtessaline_printing.so \
+        "${printing_dir}/libtessaline_printing.so" \
         "share/applications/${app_id}.desktop" \
+        share/doc/tessaline/changelog.gz \
+        share/doc/tessaline/copyright \
         "share/icons/hicolor/128x128/apps/${app_id}.png" \
         "share/icons/hicolor/256x256/apps/${app_id}.png" \
         "share/icons/hicolor/48x48/apps/${app_id}.png" \
@@ -129,10 +138,11 @@ check_mime_type() {
 check_metainfo() {
     local prefix=$1 file output
     file="$prefix/share/metainfo/${app_id}.metainfo.xml"
-    if output=$(appstreamcli validate --no-net "$file" 2>&1); then
-        pass "appstreamcli validate accepts the metainfo"
+    # Pedantic: not even a remark is left.
+    if output=$(appstreamcli validate --pedantic --no-net "$file" 2>&1); then
+        pass "appstreamcli validate --pedantic accepts the metainfo"
     else
-        fail "appstreamcli validate: $output"
+        fail "appstreamcli validate --pedantic: $output"
     fi
     # The tree check also finds the launcher the metainfo names.
     if output=$(appstreamcli validate-tree --no-net "$prefix" 2>&1); then
@@ -145,6 +155,39 @@ check_metainfo() {
         pass "the metainfo's id and launchable are the application id"
     else
         fail "the metainfo's id or launchable is not $app_id"
+    fi
+    check_screenshots "$file"
+    if grep -q "<release version=\"${version}\" date=\"[0-9-]*\">" "$file"; then
+        pass "the metainfo's newest release is $version"
+    else
+        fail "the metainfo has no release entry for $version"
+    fi
+}
+
+# Every screenshot the metainfo shows is one of data/screenshots at its stated size, and every
+# stored screenshot is shown.
+check_screenshots() {
+    local file=$1 width height url name stored shown=()
+    while read -r width height url; do
+        name=${url##*/}
+        shown+=("$name")
+        stored="$source_dir/data/screenshots/$name"
+        if [ ! -f "$stored" ]; then
+            fail "the metainfo shows $name, which data/screenshots lacks"
+        elif [ "$(png_size "$stored")" != "${width}x${height}" ]; then
+            fail "$name is $(png_size "$stored") pixels, the metainfo says ${width}x${height}"
+        else
+            pass "the screenshot $name is stored at its stated size"
+        fi
+    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)</image>.*|\1 \2 \3|p' "$file")
+    for stored in "$source_dir"/data/screenshots/*.png; do
+        name=$(basename "$stored")
+        if [[ " ${shown[*]} " != *" $name "* ]]; then
+            fail "data/screenshots/$name is shown nowhere in the metainfo"
+        fi
+    done
+    if [ ${#shown[@]} -eq 0 ]; then
+        fail "the metainfo shows no screenshot"
     fi
 }
 
@@ -165,6 +208,28 @@ check_man_page() {
     else
         fail "man -l does not render the page cleanly: $warnings"
     fi
+    if grep -Eq "^Tessaline ${version//./\\.} +[0-9-]+ +TESSALINE\(1\)$" <<<"$text"; then
+        pass "the man page shows version $version"
+    else
+        fail "the man page's footer does not show version $version: $(tail -n1 <<<"$text")"
+    fi
+}
+
+check_docs() {
+    local prefix=$1 doc top
+    doc="$prefix/share/doc/tessaline"
+    top=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n1)
+    if [ "$top" = "tessaline (${version}) unstable; urgency=medium" ]; then
+        pass "the changelog's newest entry is $version"
+    else
+        fail "the changelog's first line is '$top'"
+    fi
+    if grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$doc/copyright"; then
+        pass "the copyright file is in Debian's machine-readable format"
+    else
+        fail "the copyright file is not machine-readable"
+    fi
 }
 
 check_install() {
@@ -180,6 +245,7 @@ check_install() {
     check_mime_type "$prefix"
     check_metainfo "$prefix"
     check_man_page "$prefix"
+    check_docs "$prefix"
 }
 
 # The package names in a Depends field, without versions or alternatives' operators.
@@ -215,14 +281,14 @@ check_deb() {
     deb=${debs[0]}
     arch=$(dpkg --print-architecture)
     name=$(basename "$deb")
-    if [ "$name" = "tessaline_1.0.0_${arch}.deb" ]; then
+    if [ "$name" = "tessaline_${version}_${arch}.deb" ]; then
         pass "the package file is $name"
     else
-        fail "the package file is $name, not tessaline_1.0.0_${arch}.deb"
+        fail "the package file is $name, not tessaline_${version}_${arch}.deb"
     fi
 
     dpkg-deb -I "$deb" >"$work/info" || fail "dpkg-deb -I cannot read the package"
-    for field in "Package: tessaline" "Version: 1.0.0" "Architecture: $arch" "Section: graphics"; do
+    for field in "Package: tessaline" "Version: $version" "Architecture: $arch" "Section: graphics"; do
         if grep -qx " $field" "$work/info"; then
             pass "the control file says $field"
         else
@@ -244,6 +310,19 @@ check_deb() {
             fail "the package does not depend on $name (Depends: $depends)"
         fi
     done
+    local twice
+    twice=$(depends_names "$depends" | LC_ALL=C sort | uniq -d | tr '\n' ' ')
+    if [ -z "$twice" ]; then
+        pass "Depends names each package once"
+    else
+        fail "Depends names $twice more than once (Depends: $depends)"
+    fi
+    # A user with names in Chinese, Japanese or Korean gets a font that draws them.
+    if sed -n 's/^ Recommends: //p' "$work/info" | grep -Eq '(^|[ ,|])fonts-wqy-microhei([ ,|]|$)'; then
+        pass "the package recommends a CJK font"
+    else
+        fail "the package recommends no CJK font"
+    fi
 
     if ! dpkg -x "$deb" "$root"; then
         fail "dpkg -x cannot unpack the package"
@@ -258,6 +337,7 @@ check_deb() {
     check_icons "$root/usr"
     check_desktop_file "$root/usr"
     check_man_page "$root/usr"
+    check_docs "$root/usr"
 
     # Every library the program links must come from a package it depends on, or the program
     # would not start on a machine that lacks it.
@@ -283,13 +363,33 @@ check_deb() {
     else
         fail "apt cannot install the package: $output"
     fi
+
+    # Debian's own judges: lintian with no error and no warning, and the hardening flags
+    # (PIE, stack protector, _FORTIFY_SOURCE, full RELRO and immediate binding).
+    local tags status
+    tags=$(lintian --fail-on error,warning --no-tag-display-limit --display-info "$deb" \
+        2>"$work/lintian.err")
+    status=$?
+    [ -z "$tags" ] || printf '%s\n' "$tags"
+    case $status in
+    0) pass "lintian reports no error and no warning" ;;
+    1) fail "lintian reports errors or warnings: $(grep -E '^[EW]: ' <<<"$tags" | tr '\n' ' ')" ;;
+    *) fail "lintian could not check the package: $(cat "$work/lintian.err")" ;;
+    esac
+    # Control-flow protection is left out: Debian 12's C start-up files lack the IBT and SHSTK
+    # marks, so the linker drops them from every program built there.
+    if output=$(hardening-check --nocfprotection "$root/usr/bin/tessaline" 2>&1); then
+        pass "hardening-check passes on the packaged program"
+    else
+        fail "hardening-check: $output"
+    fi
 }
 
 case "$mode" in
 install) check_install ;;
 deb) check_deb ;;
 *)
-    echo "usage: $0 install|deb BUILD_DIR APP_ID" >&2
+    echo "usage: $0 install|deb BUILD_DIR APP_ID VERSION SOURCE_DIR" >&2
     exit 2
     ;;
 esac
