@@ -1,6 +1,7 @@
 #include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 
+#include "diagram/frmDiagram.h"
 #include "io/AnswersFile.h"
 #include "io/AnswersSession.h"
 #include "shell/Startup.h"
@@ -122,6 +123,14 @@ private slots:
         ProgramUnderTest program;
         Form* diagram = program.forms().Show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowExposed(diagram));
+        // The right-click menu that prints, exports and copies speaks German too.
+        QStringList entries;
+        for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
+            entries.append(
+                static_cast<frmDiagram*>(diagram)->menuAction(QLatin1String(name))->text());
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Drucken\u2026"), QStringLiteral("Exportieren\u2026"),
+                              QStringLiteral("Kopieren")}));
         diagram->element<QPushButton>(QStringLiteral("cmdPrint"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(program.messageBoxes().size(), 1, 30000);
         const QString prompt = program.messageBoxes()[0].prompt;
