@@ -110,6 +110,12 @@ bool wordsShown(const QString& name, const QStringList& texts) {
     return true;
 }
 
+// The environment of a user whose desktop session is in German.
+QStringList germanSession() {
+    return {QStringLiteral("LANGUAGE=de"), QStringLiteral("LANG=de_DE.UTF-8"),
+            QStringLiteral("LC_ALL=de_DE.UTF-8")};
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -150,6 +156,7 @@ private slots:
         QTest::addColumn<QString>("stderrPattern"); // the whole of stderr; empty: nothing
         QTest::addColumn<int>("stderrLines");
         const QStringList none;
+        const QStringList german = germanSession();
         const QString usage = QStringLiteral("(?s)^tessaline: .+\nUsage: tessaline.*--help.*\n$");
         // clang-format off
         QTest::newRow("--help") << QStringList{"--help"} << none << 0 << "--export <OUT>" << "" << 0;
@@ -176,6 +183,11 @@ private slots:
         QTest::newRow("answers file is a folder") << QStringList{"--export", "x.png", "folder.pdf"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder, not a file\\.\n$" << 1;
         QTest::newRow("output is a folder") << QStringList{"--export", "folder.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
         QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: it cannot be written \\(.+\\)\\.\n$" << 1;
+        QTest::newRow("--help, German session") << QStringList{"--help"} << german << 0 << "Render the diagram of FILE to OUT" << "" << 0;
+        QTest::newRow("unknown option, German session") << QStringList{"--colour"} << german << 2 << "" << usage << 4;
+        QTest::newRow("bad count, German session") << QStringList{"--export", "x.pdf", "count7.tessaline"} << german << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\", but a count.*\\.\n$" << 1;
+        QTest::newRow("no such file, German session") << QStringList{"--export", "x.png", "gone.tessaline"} << german << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
+        QTest::newRow("output is a folder, German session") << QStringList{"--export", "folder.pdf", "good.tessaline"} << german << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
         // clang-format on
     }
 
@@ -265,6 +277,56 @@ private slots:
                 QCOMPARE(image.pixel(image.width() / 2, image.height() - 3), background);
             }
         }
+    }
+
+    // The export draws the diagram's fixed captions in the session's language, as the window
+    // does; the names from the answers file stay as they were typed.
+    void exportFollowsTheSessionsLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("notCaptions");
+        const QStringList english{"Input Processing", "Output Processing", "Diagnostic Data"};
+        const QStringList german{"Eingabeverarbeitung", "Ausgabeverarbeitung", "Diagnosedaten"};
+        const QStringList plain{"LANGUAGE=", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+        const QStringList french{"LANGUAGE=fr", "LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"};
+        // clang-format off
+        QTest::newRow("German, PDF") << germanSession() << "pdf" << german << english;
+        QTest::newRow("German, SVG") << germanSession() << "svg" << german << english;
+        QTest::newRow("no language, PDF") << plain << "pdf" << english << german;
+        QTest::newRow("French, no catalogue") << french << "pdf" << english << german;
+        // clang-format on
+    }
+
+    void exportFollowsTheSessionsLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, format);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, notCaptions);
+        const QString out = QStringLiteral("language.") + format;
+        const Run run =
+            runProgram({QStringLiteral("--export"), out, QStringLiteral("good.tessaline")},
+                       m_dir.path(), environment);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QString text;
+        if (format == u"pdf") {
+            text = pdfText(path(out));
+        } else {
+            QFile file(path(out));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QString error;
+            text = svgTexts(file.readAll(), &error).join(u' ');
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        for (const QString& caption : captions)
+            QVERIFY2(text.contains(caption),
+                     qPrintable(caption + QStringLiteral(" not in\n") + text));
+        for (const QString& caption : notCaptions)
+            QVERIFY2(!text.contains(caption), qPrintable(caption + QStringLiteral(" in\n") + text));
+        for (const QString& name : shownNames(fullRecord("4", "6")))
+            QVERIFY2(format == u"svg" ? wordsShown(name, {text}) : text.contains(name),
+                     qPrintable(name + QStringLiteral(" not in\n") + text));
     }
 
     // SVG keeps any name as text, whatever fonts the machine has.

@@ -1,12 +1,22 @@
+#include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 
+#include "diagram/frmDiagram.h"
+#include "io/AnswersFile.h"
+#include "io/AnswersSession.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 // The program started as a German user starts it (the session's language is German): the
 // first page speaks German and the exit question's buttons are Qt's own, in German too.
@@ -51,6 +61,85 @@ private slots:
         QCOMPARE(title, QStringLiteral("Mirovane"));
         // Nein keeps the page.
         QVERIFY(page->isVisible());
+        program.forms().UnloadAll();
+    }
+
+    // A file that cannot be opened is told in German, the problem too, through the real open
+    // key and the window layer's message box.
+    void aBadAnswersFileIsToldInGerman() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("count7.tessaline"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        TemplateRecord record;
+        record.InputCount = QStringLiteral("7");
+        file.write(AnswersFile::toJson(record));
+        file.close();
+
+        ProgramUnderTest program;
+        AnswersSession session(program.forms());
+        QList<FileDialogRequest> dialogs;
+        program.forms().setFileDialogAnswerer([&](const FileDialogRequest& request) {
+            dialogs.append(request);
+            return FileDialogAnswer{path, request.selectedFilter};
+        });
+        Form* page = program.forms().Show(WindowName::frmQA1);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QTest::keyClick(page->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].title, QStringLiteral("Antworten öffnen"));
+        QCOMPARE(dialogs[0].filters,
+                 QStringList{QStringLiteral("Tessaline-Antworten (*.tessaline)")});
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QCOMPARE(program.messageBoxes()[0].title, QStringLiteral("Tessaline"));
+        QCOMPARE(program.messageBoxes()[0].prompt,
+                 QStringLiteral("„%1“ wurde nicht geöffnet, weil der Wert von \"InputCount\" "
+                                "\"7\" ist, eine Anzahl aber \"1\" bis \"6\" ist, oder \"\", "
+                                "wenn keine gewählt ist.")
+                     .arg(QDir::toNativeSeparators(path)));
+        program.forms().UnloadAll();
+    }
+
+    // A print that cannot reach the print system says so in German: the real diagram window,
+    // the real printing library, a print system address where nothing listens.
+    void aFailedPrintIsToldInGerman() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The print system's address is given back however the test ends.
+        const std::optional<QByteArray> server = qEnvironmentVariableIsSet("CUPS_SERVER")
+                                                     ? std::optional(qgetenv("CUPS_SERVER"))
+                                                     : std::nullopt;
+        const auto restore = qScopeGuard([&server] {
+            if (server)
+                qputenv("CUPS_SERVER", *server);
+            else
+                qunsetenv("CUPS_SERVER");
+        });
+        qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("none/cups.sock"))));
+
+        fillTemplate(QStringLiteral("2"), QStringLiteral("2"));
+        ProgramUnderTest program;
+        Form* diagram = program.forms().Show(WindowName::frmDiagram);
+        QVERIFY(QTest::qWaitForWindowExposed(diagram));
+        // The right-click menu that prints, exports and copies speaks German too.
+        QStringList entries;
+        for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
+            entries.append(
+                static_cast<frmDiagram*>(diagram)->menuAction(QLatin1String(name))->text());
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Drucken\u2026"), QStringLiteral("Exportieren\u2026"),
+                              QStringLiteral("Kopieren")}));
+        diagram->element<QPushButton>(QStringLiteral("cmdPrint"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(program.messageBoxes().size(), 1, 30000);
+        const QString prompt = program.messageBoxes()[0].prompt;
+        QVERIFY2(prompt.startsWith(QStringLiteral("Das Diagramm wurde nicht gedruckt: Das "
+                                                  "Drucksystem (CUPS) läuft nicht oder ist nicht "
+                                                  "erreichbar")),
+                 qPrintable(prompt));
+        QVERIFY2(prompt.endsWith(QStringLiteral("und drücken Sie dann erneut auf Drucken.")),
+                 qPrintable(prompt));
         program.forms().UnloadAll();
     }
 };

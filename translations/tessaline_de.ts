@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnswersFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ein Ordner ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es diese Datei nicht gibt</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, which no answers file is</source>
+        <translation>sie größer als %1 KiB ist, so groß wie keine Antwortdatei</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>sie kein gültiges JSON ist (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it does not hold a JSON object</source>
+        <translation>sie kein JSON-Objekt enthält</translation>
+    </message>
+    <message>
+        <source>it has no &quot;formatVersion&quot;, so it is no answers file</source>
+        <translation>sie keine &quot;formatVersion&quot; hat und daher keine Antwortdatei ist</translation>
+    </message>
+    <message>
+        <source>its &quot;formatVersion&quot; is not a number</source>
+        <translation>ihre &quot;formatVersion&quot; keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>it is in format version %1, but this program reads version %2 only</source>
+        <translation>sie im Format der Version %1 vorliegt, dieses Programm aber nur Version %2 liest</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once</source>
+        <translation>der Schlüssel %1 mehr als einmal vorkommt</translation>
+    </message>
+    <message>
+        <source>the key %1 is not a field of the pages</source>
+        <translation>der Schlüssel %1 kein Feld der Seiten ist</translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation>der Schlüssel %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text in quotes</source>
+        <translation>der Wert von %1 kein Text in Anführungszeichen ist</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>der Wert von %1 %2 ist, eine Anzahl aber &quot;1&quot; bis &quot;6&quot; ist, oder &quot;&quot;, wenn keine gewählt ist</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
+        <translation>der Wert von %1 %2 Zeichen lang ist, sein Feld aber höchstens %3 fasst</translation>
+    </message>
+    <message>
+        <source>%1 is filled in, but %2 opens %3</source>
+        <translation>%1 ausgefüllt ist, %2 aber %3 öffnet</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>keine Zeilen</translation>
+    </message>
+    <message>
+        <source>rows 1 to %1 only</source>
+        <translation>nur die Zeilen 1 bis %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ein Ordner ist</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>sie nicht geschrieben werden kann (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AnswersSession</name>
+    <message>
+        <source>Tessaline answers (*.%1)</source>
+        <translation>Tessaline-Antworten (*.%1)</translation>
+    </message>
+    <message>
+        <source>Untitled.%1</source>
+        <translation>Unbenannt.%1</translation>
+    </message>
+    <message>
+        <source>Save Answers</source>
+        <translation>Antworten speichern</translation>
+    </message>
+    <message>
+        <source>The answers were not saved to &quot;%1&quot;, because %2.</source>
+        <translation>Die Antworten wurden nicht in „%1“ gespeichert, weil %2.</translation>
+    </message>
+    <message>
+        <source>Open Answers</source>
+        <translation>Antworten öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not opened, because %2.</source>
+        <translation>„%1“ wurde nicht geöffnet, weil %2.</translation>
+    </message>
+</context>
+<context>
     <name>DiagramAccessible</name>
     <message>
         <source>Fixed flow: %1, %2</source>
@@ -46,6 +156,21 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 Eingabeentitäten, %2 Ausgabeentitäten</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExport</name>
+    <message>
+        <source>standard output cannot be written (%1)</source>
+        <translation>die Standardausgabe nicht geschrieben werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ein Ordner ist</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>sie nicht geschrieben werden kann (%1)</translation>
     </message>
 </context>
 <context>
@@ -259,20 +384,63 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <source>no reason given</source>
-        <translation>kein Grund angegeben</translation>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
-        <source>the printer &quot;%1&quot; could not be opened</source>
-        <translation>der Drucker „%1“ nicht geöffnet werden konnte</translation>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but that printer is stopped%2. The page waits in its queue and prints once the printer is started again. To print it elsewhere, choose another printer with Print… (Ctrl+P).</source>
+        <translation>Das Diagramm wurde an den Drucker „%1“ gesendet, aber dieser Drucker ist angehalten%2. Die Seite wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker wieder läuft. Um sie anderswo zu drucken, wählen Sie mit Drucken… (Strg+P) einen anderen Drucker.</translation>
     </message>
     <message>
-        <source>the printer &quot;%1&quot; reported an error</source>
-        <translation>der Drucker „%1“ einen Fehler meldete</translation>
+        <source>The diagram was not printed: the print system did not answer within %1 seconds. It may be busy or out of order; try again later, or ask whoever looks after the printers.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat nicht innerhalb von %1 Sekunden geantwortet. Es ist vielleicht ausgelastet oder gestört; versuchen Sie es später noch einmal, oder fragen Sie, wer die Drucker betreut.</translation>
     </message>
     <message>
-        <source>the print system refused the job for &quot;%1&quot;: %2</source>
-        <translation>das Drucksystem den Auftrag für „%1“ abgelehnt hat: %2</translation>
+        <source>The diagram was not printed: the print system (CUPS) is not running or cannot be reached%1. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem (CUPS) läuft nicht oder ist nicht erreichbar%1. Starten Sie den Druckdienst, oder fragen Sie, wer die Drucker betreut, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>No printer is set up, so the diagram was not printed. Add a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Es ist kein Drucker eingerichtet, daher wurde das Diagramm nicht gedruckt. Richten Sie in den Druckereinstellungen des Systems einen Drucker ein, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: there are printers, but none of them is the default. Choose one with Print… (Ctrl+P), or make one the default in the system&apos;s printer settings.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Es gibt Drucker, aber keiner davon ist der Standarddrucker. Wählen Sie mit Drucken… (Strg+P) einen aus, oder legen Sie in den Druckereinstellungen des Systems einen als Standard fest.</translation>
+    </message>
+    <message>
+        <source>The diagram was not saved: the file &quot;%1&quot; could not be written%2. Choose another file with Print… (Ctrl+P).</source>
+        <translation>Das Diagramm wurde nicht gespeichert: Die Datei „%1“ konnte nicht geschrieben werden%2. Wählen Sie mit Drucken… (Strg+P) eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the page could not be written to the temporary folder &quot;%1&quot;%2. Nothing was sent to the printer &quot;%3&quot;, which is not at fault. Free some space in that folder, or make sure that it exists, then press Print again.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Die Seite konnte nicht in den temporären Ordner „%1“ geschrieben werden%2. An den Drucker „%3“, den keine Schuld trifft, wurde nichts gesendet. Schaffen Sie in diesem Ordner Platz, oder sorgen Sie dafür, dass es ihn gibt, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; is not accepting jobs%2. Choose another printer with Print… (Ctrl+P), or try again once it accepts jobs.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Der Drucker „%1“ nimmt keine Aufträge an%2. Wählen Sie mit Drucken… (Strg+P) einen anderen Drucker, oder versuchen Sie es erneut, sobald er wieder Aufträge annimmt.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; needs a login, and none was given%2. Press Print again and log in, or choose another printer with Print… (Ctrl+P).</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Der Drucker „%1“ verlangt eine Anmeldung, und es wurde keine angegeben%2. Drücken Sie erneut auf Drucken und melden Sie sich an, oder wählen Sie mit Drucken… (Strg+P) einen anderen Drucker.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system refused the job for &quot;%1&quot;%2. Choose another printer with Print… (Ctrl+P), or try again later.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat den Auftrag für „%1“ abgelehnt%2. Wählen Sie mit Drucken… (Strg+P) einen anderen Drucker, oder versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Die Druckbibliothek des Programms konnte nicht geladen werden%1. Eine erneute Installation von Tessaline stellt sie wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Der Drucker „%1“ verlangt das Passwort des Benutzers „%2“.</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
@@ -326,12 +494,40 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <translation>Ergebnis drucken</translation>
     </message>
     <message>
-        <source>No printer is set up, so the diagram was not printed.</source>
-        <translation>Es ist kein Drucker eingerichtet, daher wurde das Diagramm nicht gedruckt.</translation>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
     </message>
     <message>
-        <source>The diagram was not printed, because %1.</source>
-        <translation>Das Diagramm wurde nicht gedruckt, weil %1.</translation>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>das Diagramm nicht gezeichnet werden konnte</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
     </message>
 </context>
 <context>

@@ -51,9 +51,9 @@ FormDesign makeDesign() {
 const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
     // clang-format off
     static const QList<MenuEntry> entries = {
-        {"mnuPrint", "Print\u2026", "Ctrl+P", &frmDiagram::mnuPrint_Click},
-        {"mnuExport", "Export\u2026", "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
-        {"mnuCopy",   "Copy",          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
+        {"mnuPrint",  QT_TRANSLATE_NOOP("frmDiagram", "Print\u2026"),  "Ctrl+P",       &frmDiagram::mnuPrint_Click},
+        {"mnuExport", QT_TRANSLATE_NOOP("frmDiagram", "Export\u2026"), "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
+        {"mnuCopy",   QT_TRANSLATE_NOOP("frmDiagram", "Copy"),          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
     };
     // clang-format on
     return entries;
@@ -182,11 +182,12 @@ void frmDiagram::mnuExport_Click() {
     for (const auto& [format, filter] : filters)
         names.append(tr(filter));
     const FileDialogAnswer answer = forms().FileDialog(
-        this, {.mode = FileDialogRequest::Mode::Save,
-               .title = tr("Export Diagram"),
-               .path = QDir::home().filePath(design().caption + QStringLiteral(".pdf")),
-               .filters = names,
-               .selectedFilter = names.constFirst()});
+        this,
+        {.mode = FileDialogRequest::Mode::Save,
+         .title = tr("Export Diagram"),
+         .path = QDir::home().filePath(design().text(design().caption) + QStringLiteral(".pdf")),
+         .filters = names,
+         .selectedFilter = names.constFirst()});
     if (answer.path.isEmpty())
         return;
     // The name's extension says the format; a name without one takes the filter's.

@@ -1,5 +1,6 @@
 #include "io/AnswersFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -102,6 +103,11 @@ QByteArray jsonString(const QString& text) {
     return array.mid(1, array.size() - 2);
 }
 
+// The problems are told to the user in the windows, in the user's language.
+QString tr(const char* text) {
+    return QCoreApplication::translate("AnswersFile", text);
+}
+
 } // namespace
 
 namespace AnswersFile {
@@ -109,19 +115,19 @@ namespace AnswersFile {
 ReadResult read(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return failure(QStringLiteral("it is a folder, not a file"));
+        return failure(tr("it is a folder, not a file"));
     if (!info.exists())
-        return failure(QStringLiteral("there is no such file"));
+        return failure(tr("there is no such file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return failure(tr("it cannot be read (%1)").arg(file.errorString()));
     // One byte past the cap tells a file at the cap from a larger one, without reading it all.
     const QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
-        return failure(QStringLiteral("it is larger than %1 KiB, which no answers file is")
-                           .arg(maxBytes / 1024));
+        return failure(
+            tr("it is larger than %1 KiB, which no answers file is").arg(maxBytes / 1024));
     if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return failure(tr("it cannot be read (%1)").arg(file.errorString()));
     return parse(bytes);
 }
 
@@ -129,35 +135,33 @@ ReadResult parse(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return failure(QStringLiteral("it is not valid JSON (%1 at byte %2)")
-                           .arg(error.errorString())
-                           .arg(error.offset));
+        return failure(
+            tr("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
-        return failure(QStringLiteral("it does not hold a JSON object"));
+        return failure(tr("it does not hold a JSON object"));
     const QJsonObject object = document.object();
 
     // The version comes first: a file of another version may have other keys.
     const QJsonValue version = object.value(QLatin1String("formatVersion"));
     if (version.isUndefined())
-        return failure(QStringLiteral("it has no \"formatVersion\", so it is no answers file"));
+        return failure(tr("it has no \"formatVersion\", so it is no answers file"));
     if (!version.isDouble())
-        return failure(QStringLiteral("its \"formatVersion\" is not a number"));
+        return failure(tr("its \"formatVersion\" is not a number"));
     if (version.toDouble() != formatVersion)
-        return failure(QStringLiteral("it is in format version %1, but this program reads "
-                                      "version %2 only")
+        return failure(tr("it is in format version %1, but this program reads "
+                          "version %2 only")
                            .arg(version.toDouble())
                            .arg(formatVersion));
 
     QSet<QString> seen;
     for (const QString& key : topLevelKeys(bytes)) {
         if (seen.contains(key))
-            return failure(QStringLiteral("the key %1 appears more than once").arg(quoted(key)));
+            return failure(tr("the key %1 appears more than once").arg(quoted(key)));
         seen.insert(key);
     }
     for (const QString& key : object.keys()) {
         if (key != QLatin1String("formatVersion") && !recordField(key))
-            return failure(
-                QStringLiteral("the key %1 is not a field of the pages").arg(quoted(key)));
+            return failure(tr("the key %1 is not a field of the pages").arg(quoted(key)));
     }
 
     TemplateRecord record;
@@ -165,19 +169,18 @@ ReadResult parse(const QByteArray& bytes) {
         const QString name = QLatin1String(field.name);
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
-            return failure(QStringLiteral("the key %1 is missing").arg(quoted(name)));
+            return failure(tr("the key %1 is missing").arg(quoted(name)));
         if (!value.isString())
-            return failure(
-                QStringLiteral("the value of %1 is not a text in quotes").arg(quoted(name)));
+            return failure(tr("the value of %1 is not a text in quotes").arg(quoted(name)));
         const QString text = value.toString();
         if (field.kind == FieldKind::Count) {
             if (countValue(text) < 0)
-                return failure(QStringLiteral("the value of %1 is %2, but a count is \"1\" to "
-                                              "\"6\", or \"\" when none is picked")
+                return failure(tr("the value of %1 is %2, but a count is \"1\" to "
+                                  "\"6\", or \"\" when none is picked")
                                    .arg(quoted(name), quoted(text)));
         } else if (const int length = codePoints(text); length > field.limit) {
-            return failure(QStringLiteral("the value of %1 is %2 characters long, but its box "
-                                          "takes at most %3")
+            return failure(tr("the value of %1 is %2 characters long, but its box "
+                              "takes at most %3")
                                .arg(quoted(name))
                                .arg(length)
                                .arg(field.limit));
@@ -192,11 +195,10 @@ ReadResult parse(const QByteArray& bytes) {
         const int count = countOfPage(record, field.page);
         if (field.row > count) {
             const RecordField* countField = recordField(field.page, FieldKind::Count);
-            return failure(QStringLiteral("%1 is filled in, but %2 opens %3")
-                               .arg(quoted(QLatin1String(field.name)),
-                                    quoted(QLatin1String(countField->name)),
-                                    count == 0 ? QStringLiteral("no rows")
-                                               : QStringLiteral("rows 1 to %1 only").arg(count)));
+            return failure(
+                tr("%1 is filled in, but %2 opens %3")
+                    .arg(quoted(QLatin1String(field.name)), quoted(QLatin1String(countField->name)),
+                         count == 0 ? tr("no rows") : tr("rows 1 to %1 only").arg(count)));
         }
     }
     return ReadResult{record, QString()};
@@ -213,10 +215,10 @@ QByteArray toJson(const TemplateRecord& record) {
 
 QString write(const QString& path, const TemplateRecord& record) {
     if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
+        return tr("it is a folder");
     QSaveFile file(path);
     const auto cannot = [&file] {
-        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
+        return tr("it cannot be written (%1)").arg(file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannot();

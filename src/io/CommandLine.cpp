@@ -5,6 +5,7 @@
 #include "io/AnswersFile.h"
 #include "io/DiagramExport.h"
 #include "shell/Startup.h"
+#include "shell/Translations.h"
 #include "shell/Version.h"
 
 #include <QApplication>
@@ -98,36 +99,34 @@ int usageError(const QString& problem) {
 // Parses the command line; returns an exit code when the program has nothing more to do.
 std::optional<int> parse(const QStringList& arguments, Request& request) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Draws a system context diagram from the names you give it, page by "
+    // The command line's own lines (help, usage, errors) stay in English in every language:
+    // scripts that run the export read them, and must not depend on the session's locale.
+    parser.setApplicationDescription(
+        QStringLiteral("Draws a system context diagram from the names you give it, page by "
                        "page, or renders the diagram of an answers file."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption exportOption(
         {QStringLiteral("e"), QStringLiteral("export")},
-        QCoreApplication::translate("CommandLine",
-                                    "Render the diagram of FILE to OUT (\"-\" for standard "
-                                    "output) without any display, and exit."),
+        QStringLiteral("Render the diagram of FILE to OUT (\"-\" for standard "
+                       "output) without any display, and exit."),
         QStringLiteral("OUT"));
     const QCommandLineOption formatOption(
         {QStringLiteral("f"), QStringLiteral("format")},
-        QCoreApplication::translate("CommandLine",
-                                    "The format to export: pdf, svg or png (default: from "
-                                    "OUT's extension)."),
+        QStringLiteral("The format to export: pdf, svg or png (default: from "
+                       "OUT's extension)."),
         QStringLiteral("pdf|svg|png"));
     const QCommandLineOption sizeOption(
         {QStringLiteral("s"), QStringLiteral("size")},
-        QCoreApplication::translate("CommandLine",
-                                    "The size of an exported PNG in pixels (default: twice "
-                                    "the window's size)."),
+        QStringLiteral("The size of an exported PNG in pixels (default: twice "
+                       "the window's size)."),
         QStringLiteral("WIDTHxHEIGHT"));
     parser.addOption(exportOption);
     parser.addOption(formatOption);
     parser.addOption(sizeOption);
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("CommandLine", "An answers file (.tessaline) to open."),
-        QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("An answers file (.tessaline) to open."),
+                                 QStringLiteral("[FILE]"));
 
     if (!parser.parse(withoutQtOptions(arguments, &request.platform)))
         return usageError(parser.errorText());
@@ -199,7 +198,7 @@ void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& me
         printLine(stderr, message);
 }
 
-int exportDiagram(const Request& request) {
+int exportDiagram(QApplication& app, const Request& request) {
     const AnswersFile::ReadResult answers = AnswersFile::read(request.file);
     if (!answers.record)
         return failure(request.file, answers.problem);
@@ -207,12 +206,15 @@ int exportDiagram(const Request& request) {
         return failure(request.file, QStringLiteral("the diagram needs \"%1\", which is empty")
                                          .arg(QLatin1String(missing->name)));
     // The drawing is the diagram window's own canvas, filled by the window's own code, but
-    // never shown.
+    // never shown. Its fixed captions are in the session's language, as the window draws them;
+    // the lines this program prints are not.
+    Translations::install(app, QLocale::system());
     DiagramCanvas canvas(nullptr);
     populateDiagram(canvas.model(), *answers.record);
     const QByteArray bytes = DiagramExport::render(
         *request.format, DiagramCanvas::twipsSize(), answers.record->SystemName,
         [&canvas](QPainter& painter) { canvas.paintInTwips(painter); }, request.size);
+    Translations::remove(app);
     if (bytes.isEmpty())
         return failure(request.exportTo, QStringLiteral("the diagram could not be drawn"));
     const QString problem = DiagramExport::writeFile(request.exportTo, bytes);
@@ -276,7 +278,9 @@ int run(int argc, char* argv[]) {
         int bareCount = 1;
         QApplication app(bareCount, argv);
         Startup::configureApplication(app);
-        return exportDiagram(request);
+        // Only the drawing follows the session's language (see exportDiagram).
+        Translations::remove(app);
+        return exportDiagram(app, request);
     }
     if (const QString missing = missingDisplay(request.platform); !missing.isEmpty()) {
         printLine(stderr, QStringLiteral("%1: cannot show the windows: %2 (no display; "

@@ -3,6 +3,7 @@
 #include "shell/Twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -12,6 +13,15 @@
 
 #include <cmath>
 #include <cstdio>
+
+namespace {
+
+// The problems are told to the user in the windows, in the user's language.
+QString tr(const char* text) {
+    return QCoreApplication::translate("DiagramExport", text);
+}
+
+} // namespace
 
 namespace DiagramExport {
 
@@ -117,14 +127,14 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
             !out.flush())
-            return QStringLiteral("standard output cannot be written (%1)").arg(out.errorString());
+            return tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
     if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
+        return tr("it is a folder");
     QSaveFile file(path);
     const auto cannot = [&file] {
-        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
+        return tr("it cannot be written (%1)").arg(file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannot();

@@ -6,15 +6,26 @@
 
 namespace Translations {
 
-void install(QCoreApplication& app, const QLocale& locale) {
-    const QString tag = QStringLiteral("tessaline-translation");
-    for (QTranslator* old : app.findChildren<QTranslator*>(tag, Qt::FindDirectChildrenOnly)) {
+namespace {
+
+QString tag() {
+    return QStringLiteral("tessaline-translation");
+}
+
+} // namespace
+
+void remove(QCoreApplication& app) {
+    for (QTranslator* old : app.findChildren<QTranslator*>(tag(), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }
+}
+
+void install(QCoreApplication& app, const QLocale& locale) {
+    remove(app);
     const auto add = [&](const QString& name, const QString& folder) {
         auto* translator = new QTranslator(&app);
-        translator->setObjectName(tag);
+        translator->setObjectName(tag());
         // The locale's languages in the user's order of preference, the first catalogue found.
         if (translator->load(locale, name, QStringLiteral("_"), folder))
             QCoreApplication::installTranslator(translator);

@@ -12,4 +12,7 @@ namespace Translations {
 // earlier call installed.
 void install(QCoreApplication& app, const QLocale& locale);
 
+// Takes out what install put in: the texts are as designed again.
+void remove(QCoreApplication& app);
+
 } // namespace Translations

@@ -191,7 +191,7 @@ FileDialogAnswer Forms::FileDialog(QWidget* parent, const FileDialogRequest& req
 QString Forms::jobTitle(WindowName window) const {
     // The job carries the window's caption, the name the user knows it by.
     const Form* form = this->window(window);
-    return form && !form->design().caption.isEmpty() ? form->design().caption
+    return form && !form->design().caption.isEmpty() ? form->design().text(form->design().caption)
                                                      : windowObjectName(window);
 }
 
@@ -247,9 +247,8 @@ std::optional<QString> Forms::InputPassword(const QString& prompt) {
     if (m_passwordAnswerer)
         return m_passwordAnswerer(prompt);
     bool ok = false;
-    const QString password =
-        QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Tessaline"), prompt,
-                              QLineEdit::Password, QString(), &ok);
+    const QString password = QInputDialog::getText(QApplication::activeWindow(), tr("Tessaline"),
+                                                   prompt, QLineEdit::Password, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return password;
