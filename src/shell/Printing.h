@@ -131,6 +131,9 @@ private:
     struct PasswordGate;
 
     Backend* backend(QString* error);
+    // Takes the spooler for one print. Returns the backend, or nullptr when it cannot be
+    // loaded, with that outcome already on its way to `done`.
+    Backend* start(Done done);
     void runOffThread(std::function<Outcome()> work, Done then);
     void finish(const Outcome& outcome);
     void sendPage(const QByteArray& pdf, Job job);
