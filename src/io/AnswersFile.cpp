@@ -1,12 +1,13 @@
 #include "io/AnswersFile.h"
 
+#include "io/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -212,23 +213,7 @@ QByteArray toJson(const TemplateRecord& record) {
 }
 
 QString write(const QString& path, const TemplateRecord& record) {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
-    QSaveFile file(path);
-    const auto cannot = [&file] {
-        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot();
-    const QByteArray bytes = toJson(record);
-    if (file.write(bytes) != bytes.size()) {
-        const QString problem = cannot();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return cannot();
-    return QString();
+    return WholeFile::write(path, toJson(record));
 }
 
 const RecordField* firstMissingField(const TemplateRecord& record) {

@@ -1,5 +1,7 @@
 #include "io/DiagramExport.h"
 
+#include "io/WholeFile.h"
+
 #include "shell/Twips.h"
 
 #include <QBuffer>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -120,22 +121,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
             return QStringLiteral("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
-    QSaveFile file(path);
-    const auto cannot = [&file] {
-        return QStringLiteral("it cannot be written (%1)").arg(file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot();
-    if (file.write(bytes) != bytes.size()) {
-        const QString problem = cannot();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return cannot();
-    return QString();
+    return WholeFile::write(path, bytes);
 }
 
 } // namespace DiagramExport
