@@ -58,7 +58,7 @@ QString message(const Outcome& outcome);
 
 // Draws `paint` as the one page of `device` (a printer or a PDF writer) in the one page
 // layout (PageLayout), on the device's own paper.
-enum class PagePaint { Painted, NotOpened, Failed };
+enum class PagePaint { Painted, Failed };
 PagePaint paintOnePage(QPagedPaintDevice& device, const QSizeF& sourceSize,
                        const std::function<void(QPainter&)>& paint);
 
