@@ -124,9 +124,6 @@ public:
     bool printWithDialog(QWidget* parent, const QString& title, const QSizeF& size,
                          const PageLayout::PaintFunction& paint, Done done);
 
-    // The library's file, once it has been loaded.
-    QString backendFile() const { return m_library.fileName(); }
-
 private:
     struct PasswordGate;
 
