@@ -122,6 +122,16 @@ class tst_AnswersSession : public QObject {
         ProgramUnderTest::settle();
     }
 
+    // The pages filled as typeEverything() fills them, then the diagram closed and `page` shown.
+    void typeEverythingAndReturnTo(ProgramUnderTest& program, const TemplateRecord& r,
+                                   WindowName page) {
+        typeEverything(program, r);
+        Forms& forms = program.forms();
+        forms.Unload(WindowName::frmDiagram);
+        forms.Show(page);
+        ProgramUnderTest::settle();
+    }
+
 private slots:
     void init() {
         m_answers.clear();
@@ -248,11 +258,8 @@ private slots:
         AnswersSession session(program.forms());
         answerDialogs(program);
         // The pages hold other values already, with more rows open than the file has.
-        typeEverything(program, typedRecord(6, 6));
+        typeEverythingAndReturnTo(program, typedRecord(6, 6), WindowName::frmQA1);
         Forms& forms = program.forms();
-        forms.Unload(WindowName::frmDiagram);
-        forms.Show(WindowName::frmQA1);
-        ProgramUnderTest::settle();
         const TemplateRecord recordBefore = Module1::Template;
 
         m_answers = {{path, AnswersSession::fileFilter()}};
@@ -308,11 +315,8 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         answerDialogs(program);
-        typeEverything(program, typedRecord(4, 3));
+        typeEverythingAndReturnTo(program, typedRecord(4, 3), WindowName::frmQA1);
         Forms& forms = program.forms();
-        forms.Unload(WindowName::frmDiagram);
-        forms.Show(WindowName::frmQA1);
-        ProgramUnderTest::settle();
         const TemplateRecord before = shown(forms);
 
         m_answers = {{path, AnswersSession::fileFilter()}};

@@ -75,14 +75,6 @@
         <source>rows 1 to %1 only</source>
         <translation>nur die Zeilen 1 bis %1</translation>
     </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ein Ordner ist</translation>
-    </message>
-    <message>
-        <source>it cannot be written (%1)</source>
-        <translation>sie nicht geschrieben werden kann (%1)</translation>
-    </message>
 </context>
 <context>
     <name>AnswersSession</name>
@@ -163,14 +155,6 @@
     <message>
         <source>standard output cannot be written (%1)</source>
         <translation>die Standardausgabe nicht geschrieben werden kann (%1)</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ein Ordner ist</translation>
-    </message>
-    <message>
-        <source>it cannot be written (%1)</source>
-        <translation>sie nicht geschrieben werden kann (%1)</translation>
     </message>
 </context>
 <context>
@@ -441,6 +425,17 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ein Ordner ist</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>sie nicht geschrieben werden kann (%1)</translation>
     </message>
 </context>
 <context>

@@ -236,21 +236,13 @@ void fillTemplate(int inputs, int outputs) {
     t.MaintName = maintName();
     t.InputCount = QString::number(inputs);
     t.OutputCount = QString::number(outputs);
-    const std::array inEntities{&t.InputEntity1, &t.InputEntity2, &t.InputEntity3,
-                                &t.InputEntity4, &t.InputEntity5, &t.InputEntity6};
-    const std::array inFlows{&t.InputDataFlow1, &t.InputDataFlow2, &t.InputDataFlow3,
-                             &t.InputDataFlow4, &t.InputDataFlow5, &t.InputDataFlow6};
-    const std::array outEntities{&t.OutputEntity1, &t.OutputEntity2, &t.OutputEntity3,
-                                 &t.OutputEntity4, &t.OutputEntity5, &t.OutputEntity6};
-    const std::array outFlows{&t.OutputDataFlow1, &t.OutputDataFlow2, &t.OutputDataFlow3,
-                              &t.OutputDataFlow4, &t.OutputDataFlow5, &t.OutputDataFlow6};
     for (int k = 1; k <= inputs; ++k) {
-        *inEntities[k - 1] = inputEntity(k);
-        *inFlows[k - 1] = inputDataFlow(k);
+        t.*rowMember(WindowName::frmQA2, FieldKind::Entity, k) = inputEntity(k);
+        t.*rowMember(WindowName::frmQA2, FieldKind::DataFlow, k) = inputDataFlow(k);
     }
     for (int k = 1; k <= outputs; ++k) {
-        *outEntities[k - 1] = outputEntity(k);
-        *outFlows[k - 1] = outputDataFlow(k);
+        t.*rowMember(WindowName::frmQA3, FieldKind::Entity, k) = outputEntity(k);
+        t.*rowMember(WindowName::frmQA3, FieldKind::DataFlow, k) = outputDataFlow(k);
     }
 }
 
@@ -346,28 +338,9 @@ qint64 residentBytes() {
 QByteArray answersFile(int inputs, int outputs) {
     fillTemplate(inputs, outputs);
     const TemplateRecord& t = Module1::Template;
-    // clang-format off
-    const std::pair<const char*, const QString*> fields[] = {
-        {"SystemName", &t.SystemName}, {"MaintName", &t.MaintName},
-        {"InterfaceName", &t.InterfaceName}, {"InputCount", &t.InputCount},
-        {"InputEntity1", &t.InputEntity1}, {"InputEntity2", &t.InputEntity2},
-        {"InputEntity3", &t.InputEntity3}, {"InputEntity4", &t.InputEntity4},
-        {"InputEntity5", &t.InputEntity5}, {"InputEntity6", &t.InputEntity6},
-        {"InputDataFlow1", &t.InputDataFlow1}, {"InputDataFlow2", &t.InputDataFlow2},
-        {"InputDataFlow3", &t.InputDataFlow3}, {"InputDataFlow4", &t.InputDataFlow4},
-        {"InputDataFlow5", &t.InputDataFlow5}, {"InputDataFlow6", &t.InputDataFlow6},
-        {"OutputCount", &t.OutputCount},
-        {"OutputEntity1", &t.OutputEntity1}, {"OutputEntity2", &t.OutputEntity2},
-        {"OutputEntity3", &t.OutputEntity3}, {"OutputEntity4", &t.OutputEntity4},
-        {"OutputEntity5", &t.OutputEntity5}, {"OutputEntity6", &t.OutputEntity6},
-        {"OutputDataFlow1", &t.OutputDataFlow1}, {"OutputDataFlow2", &t.OutputDataFlow2},
-        {"OutputDataFlow3", &t.OutputDataFlow3}, {"OutputDataFlow4", &t.OutputDataFlow4},
-        {"OutputDataFlow5", &t.OutputDataFlow5}, {"OutputDataFlow6", &t.OutputDataFlow6},
-    };
-    // clang-format on
     QJsonObject answers{{QStringLiteral("formatVersion"), 1}};
-    for (const auto& [name, value] : fields)
-        answers.insert(QLatin1String(name), *value);
+    for (const RecordField& field : recordFields())
+        answers.insert(QLatin1String(field.name), t.*field.member);
     return QJsonDocument(answers).toJson();
 }
 

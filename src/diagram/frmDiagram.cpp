@@ -132,7 +132,13 @@ void frmDiagram::setMenuEnabled(bool enabled) {
         action->setEnabled(enabled);
 }
 
-void frmDiagram::cmdPrint_Click() {
+PageLayout::PaintFunction frmDiagram::paintFunction() const {
+    return [this](QPainter& painter) {
+        m_canvas->paintInTwips(painter);
+    };
+}
+
+void frmDiagram::startPrint(bool withDialog) {
     // A press that arrives while a print is under way starts nothing: one print per press.
     if (forms().isPrinting())
         return;
@@ -140,22 +146,17 @@ void frmDiagram::cmdPrint_Click() {
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    forms().PrintPage(
-        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
-        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
-        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+    const auto print = withDialog ? &Forms::PrintPageWithDialog : &Forms::PrintPage;
+    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+                     [this](const Printing::Outcome& outcome) { printDone(outcome); });
+}
+
+void frmDiagram::cmdPrint_Click() {
+    startPrint(false);
 }
 
 void frmDiagram::mnuPrint_Click() {
-    if (forms().isPrinting())
-        return;
-    setButtonsVisible(false);
-    setMenuEnabled(false);
-
-    forms().PrintPageWithDialog(
-        WindowName::frmDiagram, DiagramCanvas::twipsSize(),
-        [this](QPainter& painter) { m_canvas->paintInTwips(painter); }, this,
-        [this](const Printing::Outcome& outcome) { printDone(outcome); });
+    startPrint(true);
 }
 
 void frmDiagram::printDone(const Printing::Outcome& outcome) {
@@ -199,8 +200,7 @@ void frmDiagram::mnuExport_Click() {
         path += u'.' + DiagramExport::extension(*format);
     }
     const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
-        [this](QPainter& painter) { m_canvas->paintInTwips(painter); },
+        *format, DiagramCanvas::twipsSize(), Module1::Template.SystemName, paintFunction(),
         DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
@@ -210,9 +210,7 @@ void frmDiagram::mnuExport_Click() {
 }
 
 void frmDiagram::mnuCopy_Click() {
-    const auto paint = [this](QPainter& painter) {
-        m_canvas->paintInTwips(painter);
-    };
+    const PageLayout::PaintFunction paint = paintFunction();
     const QSizeF size = DiagramCanvas::twipsSize();
     const QString title = Module1::Template.SystemName;
     Clipboard::putPicture(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/PageLayout.h"
 #include "shell/Form.h"
 
 #include <QList>
@@ -47,6 +48,10 @@ public:
     QAction* menuAction(const QString& name) const;
 
 private:
+    // Draws the canvas in twips, for a printout or an exported file.
+    PageLayout::PaintFunction paintFunction() const;
+    // Print and Print… alike: the buttons and the menu wait for the outcome.
+    void startPrint(bool withDialog);
     void setButtonsVisible(bool visible);
     void setMenuEnabled(bool enabled);
     void printDone(const Printing::Outcome& outcome);

@@ -1,5 +1,7 @@
 #include "io/AnswersFile.h"
 
+#include "io/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -214,23 +215,7 @@ QByteArray toJson(const TemplateRecord& record) {
 }
 
 QString write(const QString& path, const TemplateRecord& record) {
-    if (QFileInfo(path).isDir())
-        return tr("it is a folder");
-    QSaveFile file(path);
-    const auto cannot = [&file] {
-        return tr("it cannot be written (%1)").arg(file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot();
-    const QByteArray bytes = toJson(record);
-    if (file.write(bytes) != bytes.size()) {
-        const QString problem = cannot();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return cannot();
-    return QString();
+    return WholeFile::write(path, toJson(record));
 }
 
 const RecordField* firstMissingField(const TemplateRecord& record) {

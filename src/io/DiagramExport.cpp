@@ -1,5 +1,7 @@
 #include "io/DiagramExport.h"
 
+#include "io/WholeFile.h"
+
 #include "shell/Twips.h"
 
 #include <QBuffer>
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -130,22 +131,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
             return tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
-    if (QFileInfo(path).isDir())
-        return tr("it is a folder");
-    QSaveFile file(path);
-    const auto cannot = [&file] {
-        return tr("it cannot be written (%1)").arg(file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot();
-    if (file.write(bytes) != bytes.size()) {
-        const QString problem = cannot();
-        file.cancelWriting();
-        return problem;
-    }
-    if (!file.commit())
-        return cannot();
-    return QString();
+    return WholeFile::write(path, bytes);
 }
 
 } // namespace DiagramExport

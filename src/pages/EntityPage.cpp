@@ -134,13 +134,7 @@ void EntityPage::Forward_Click() {
             }
         }
     }
-    for (const RecordWrite& write : m_table.writes) {
-        QWidget* source = element(write.element);
-        if (auto* box = qobject_cast<TextBox*>(source))
-            Module1::Template.*write.field = box->text();
-        else if (auto* list = qobject_cast<QComboBox*>(source))
-            Module1::Template.*write.field = list->currentText();
-    }
+    saveAnswers(Module1::Template);
     forms().Hide(windowName());
     if (m_table.rebuildNextWindow && forms().isLoaded(m_table.nextWindow))
         forms().Unload(m_table.nextWindow);

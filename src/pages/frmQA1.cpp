@@ -165,10 +165,7 @@ void frmQA1::cmdNext_Click() {
             return;
         }
     }
-    for (const RecordField& field : recordFields()) {
-        if (field.page == WindowName::frmQA1)
-            Module1::Template.*field.member = element<TextBox>(boxName(field))->text();
-    }
+    saveAnswers(Module1::Template);
     forms().Hide(WindowName::frmQA1);
     forms().Show(WindowName::frmQA2);
 }

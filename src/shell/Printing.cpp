@@ -257,10 +257,7 @@ void Spooler::sendPage(const QByteArray& pdf, Job job) {
         [this](const Outcome& outcome) { finish(outcome); });
 }
 
-bool Spooler::print(const QString& title, const QSizeF& size,
-                    const PageLayout::PaintFunction& paint, Done done) {
-    if (m_busy)
-        return false;
+Backend* Spooler::start(Done done) {
     m_busy = true;
     m_done = std::move(done);
     QString error;
@@ -273,8 +270,17 @@ bool Spooler::print(const QString& title, const QSizeF& size,
                 finish(Outcome{Result::NotLoaded, {}, error});
             },
             Qt::QueuedConnection);
-        return true;
     }
+    return backend;
+}
+
+bool Spooler::print(const QString& title, const QSizeF& size,
+                    const PageLayout::PaintFunction& paint, Done done) {
+    if (m_busy)
+        return false;
+    Backend* backend = start(std::move(done));
+    if (!backend)
+        return true;
     // The default printer first, so that the page is drawn on its paper.
     runOffThread(
         [backend] { return backend->probe(QString()); },
@@ -301,19 +307,9 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
                               const PageLayout::PaintFunction& paint, Done done) {
     if (m_busy)
         return false;
-    m_busy = true;
-    m_done = std::move(done);
-    QString error;
-    Backend* backend = this->backend(&error);
-    if (!backend) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, error] {
-                finish(Outcome{Result::NotLoaded, {}, error});
-            },
-            Qt::QueuedConnection);
+    Backend* backend = start(std::move(done));
+    if (!backend)
         return true;
-    }
     // Qt's print dialog asks the print system for its printers on this thread, so it opens only
     // once the print system has been seen to answer.
     runOffThread(

@@ -58,7 +58,7 @@ QString message(const Outcome& outcome);
 
 // Draws `paint` as the one page of `device` (a printer or a PDF writer) in the one page
 // layout (PageLayout), on the device's own paper.
-enum class PagePaint { Painted, NotOpened, Failed };
+enum class PagePaint { Painted, Failed };
 PagePaint paintOnePage(QPagedPaintDevice& device, const QSizeF& sourceSize,
                        const std::function<void(QPainter&)>& paint);
 
@@ -124,13 +124,13 @@ public:
     bool printWithDialog(QWidget* parent, const QString& title, const QSizeF& size,
                          const PageLayout::PaintFunction& paint, Done done);
 
-    // The library's file, once it has been loaded.
-    QString backendFile() const { return m_library.fileName(); }
-
 private:
     struct PasswordGate;
 
     Backend* backend(QString* error);
+    // Takes the spooler for one print. Returns the backend, or nullptr when it cannot be
+    // loaded, with that outcome already on its way to `done`.
+    Backend* start(Done done);
     void runOffThread(std::function<Outcome()> work, Done then);
     void finish(const Outcome& outcome);
     void sendPage(const QByteArray& pdf, Job job);

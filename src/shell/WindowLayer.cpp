@@ -235,10 +235,6 @@ bool Forms::isPrinting() const {
     return m_spooler && m_spooler->isBusy();
 }
 
-QString Forms::printingLibrary() const {
-    return m_spooler ? m_spooler->backendFile() : QString();
-}
-
 void Forms::setPasswordAnswerer(PasswordAnswerer answerer) {
     m_passwordAnswerer = std::move(answerer);
 }

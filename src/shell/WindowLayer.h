@@ -118,8 +118,6 @@ public:
                              const std::function<void(QPainter&)>& paint, QObject* receiver,
                              PrintDone done);
     bool isPrinting() const;
-    // The printing library, once the first print has loaded it.
-    QString printingLibrary() const;
 
 signals:
     void windowLoaded(WindowName window);

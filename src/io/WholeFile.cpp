@@ -1,0 +1,36 @@
+#include "io/WholeFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("WholeFile", text);
+}
+
+} // namespace
+
+namespace WholeFile {
+
+QString write(const QString& path, const QByteArray& bytes) {
+    if (QFileInfo(path).isDir())
+        return tr("it is a folder");
+    QSaveFile file(path);
+    const auto cannot = [&file] {
+        return tr("it cannot be written (%1)").arg(file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannot();
+    if (file.write(bytes) != bytes.size()) {
+        const QString problem = cannot();
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return cannot();
+    return QString();
+}
+
+} // namespace WholeFile

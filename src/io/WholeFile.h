@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace WholeFile {
+
+// Replaces `path` with `bytes` whole, or leaves it untouched. Returns the problem, or an empty
+// text when the file was written.
+QString write(const QString& path, const QByteArray& bytes);
+
+} // namespace WholeFile
