@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/frmDiagram.h"
+#include "io/DiagramExport.h"
 #include "shell/Form.h"
 #include "shell/Printing.h"
 #include "shell/Startup.h"
@@ -18,12 +19,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <unistd.h>
 
 namespace Bench {
@@ -32,6 +33,8 @@ namespace {
 
 // How long a window may take to paint before the run is called broken.
 constexpr int paintGiveUpMs = 10000;
+// Longer than every bounded wait of the print system together.
+constexpr int printGiveUpMs = 60000;
 
 // Arms itself on a window before it can paint, then waits for that paint. A window that is
 // not loaded yet gets the watch the moment the window layer has made it, before it is shown.
@@ -293,19 +296,42 @@ void requireDiagramBuilt(Forms& forms) {
         throw std::runtime_error("the diagram window is not built");
 }
 
-void printDiagramToPdf(Form& diagram, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    // The same page layout and the same painting as the Print command, onto a PDF file.
+void exportDiagramToPdf(Form& diagram, const QString& path) {
     auto* window = qobject_cast<frmDiagram*>(&diagram);
     if (!window)
         throw std::runtime_error("the diagram window is not built");
     const DiagramCanvas& canvas = window->canvas();
-    if (Printing::paintOnePage(printer, DiagramCanvas::twipsSize(), [&canvas](QPainter& painter) {
-            canvas.paintInTwips(painter);
-        }) != Printing::PagePaint::Painted)
-        throw std::runtime_error("the PDF file could not be written");
+    const QByteArray pdf = DiagramExport::render(
+        DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
+        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
+    if (pdf.isEmpty())
+        throw std::runtime_error("the diagram could not be rendered as a PDF file");
+    const QString problem = DiagramExport::writeFile(path, pdf);
+    if (!problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+}
+
+void printDiagram(Forms& forms) {
+    if (qEnvironmentVariableIsEmpty("TESSALINE_TEST_QUEUE"))
+        throw std::runtime_error("printing is measured against a private scheduler only: run "
+                                 "under tests/cups-sandbox.sh");
+    QPushButton* print =
+        need<QPushButton>(forms, WindowName::frmDiagram, QStringLiteral("cmdPrint"));
+    std::optional<Printing::Outcome> outcome;
+    QObject receiver;
+    QObject::connect(&forms, &Forms::printFinished, &receiver,
+                     [&outcome](WindowName, const Printing::Outcome& o) { outcome = o; });
+    print->click();
+    QElapsedTimer timer;
+    timer.start();
+    while (!outcome) {
+        if (timer.elapsed() > printGiveUpMs)
+            throw std::runtime_error("a print was started but never finished");
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    if (outcome->result != Printing::Result::Printed)
+        throw std::runtime_error(
+            ("the print did not go through: " + Printing::message(*outcome)).toStdString());
 }
 
 QString contextDiagramDot(int inputs, int outputs) {
