@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -317,18 +319,21 @@ void printDiagram(Forms& forms) {
                                  "under tests/cups-sandbox.sh");
     QPushButton* print =
         need<QPushButton>(forms, WindowName::frmDiagram, QStringLiteral("cmdPrint"));
+    // Waits in an event loop of its own rather than polling, so that the wait adds no work of
+    // its own to the print it measures.
     std::optional<Printing::Outcome> outcome;
-    QObject receiver;
-    QObject::connect(&forms, &Forms::printFinished, &receiver,
-                     [&outcome](WindowName, const Printing::Outcome& o) { outcome = o; });
+    QEventLoop loop;
+    QObject::connect(&forms, &Forms::printFinished, &loop,
+                     [&outcome, &loop](WindowName, const Printing::Outcome& o) {
+                         outcome = o;
+                         loop.quit();
+                     });
+    QTimer::singleShot(printGiveUpMs, &loop, &QEventLoop::quit);
     print->click();
-    QElapsedTimer timer;
-    timer.start();
-    while (!outcome) {
-        if (timer.elapsed() > printGiveUpMs)
-            throw std::runtime_error("a print was started but never finished");
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
+    if (!outcome)
+        loop.exec();
+    if (!outcome)
+        throw std::runtime_error("a print was started but never finished");
     if (outcome->result != Printing::Result::Printed)
         throw std::runtime_error(
             ("the print did not go through: " + Printing::message(*outcome)).toStdString());
