@@ -495,9 +495,12 @@ def main():
         add_whole_process(table, samples, mapped)
         add_in_process(table, runs)
         add_pdf_processes(table, pdf, pdf_reason)
-        if prints is None:
+        if prints is None and wizard_skipped:
             table.skip("First Print's extra time over a later Print", print_reason,
                        "≤ 1 (extra ≤ saved)")
+        elif prints is None:
+            table.unavailable("First Print's extra time over a later Print", print_reason,
+                              "≤ 1 (extra ≤ saved)")
         else:
             add_late_printing(table, prints, saved, print_reason)
         add_long_runs(table, figures)
