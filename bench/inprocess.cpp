@@ -176,7 +176,7 @@ void diagramToPdf(benchmark::State& state, Fixture& f) {
         return;
     }
     for (auto _ : state)
-        Bench::printDiagramToPdf(*diagram, pdf);
+        Bench::exportDiagramToPdf(*diagram, pdf);
     forms.Unload(WindowName::frmDiagram);
     Bench::settle();
     if (QFileInfo(pdf).size() <= 0)

@@ -5,8 +5,9 @@
 //
 //     --describe FILE     also writes descriptions of every window it showed, in order, for
 //                         the baseline program (see support/Replica.h)
-//     --print-twice       after the walk, prints the diagram to a PDF file twice and prints
-//                         the two times as one JSON line
+//     --print-twice       after the walk, presses Print twice on the default printer and
+//                         prints the two times as one JSON line; the first press loads the
+//                         printing library. Runs under tests/cups-sandbox.sh only.
 //     --write-inputs DIR  writes the walk's answers file and the layout tool's graph of the
 //                         same diagram into DIR and quits, showing nothing
 #include "support/BenchSupport.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -33,10 +36,28 @@ bool writeInputs(const QString& folder) {
            graph.write(Bench::contextDiagramDot(6, 6).toUtf8()) > 0;
 }
 
-double printMs(Form& diagram, const QString& path) {
+// Waits until the scheduler has finished every job, so that its filters do not run beside a
+// measured print.
+void waitForEmptyQueue() {
     QElapsedTimer timer;
     timer.start();
-    Bench::printDiagramToPdf(diagram, path);
+    while (timer.elapsed() < 30000) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (!lpstat.waitForFinished(10000))
+            break;
+        if (lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty())
+            return;
+        QThread::msleep(20);
+    }
+    throw std::runtime_error("the print queue did not empty");
+}
+
+double printMs(Forms& forms) {
+    waitForEmptyQueue();
+    QElapsedTimer timer;
+    timer.start();
+    Bench::printDiagram(forms);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -75,13 +96,8 @@ int main(int argc, char* argv[]) {
                     throw std::runtime_error("the descriptions could not be written");
             }
             if (printTwice) {
-                Form& diagram = *forms.window(WindowName::frmDiagram);
-                const QString pdf =
-                    QDir::temp().filePath(QStringLiteral("tessaline-bench-%1.pdf")
-                                              .arg(QCoreApplication::applicationPid()));
-                const double first = printMs(diagram, pdf);
-                const double later = printMs(diagram, pdf);
-                QFile::remove(pdf);
+                const double first = printMs(forms);
+                const double later = printMs(forms);
                 std::printf("{\"first_ms\": %.3f, \"later_ms\": %.3f}\n", first, later);
             }
         } catch (const Bench::WindowNotBuilt& missing) {

@@ -183,34 +183,50 @@ def printing_libraries():
     return list(found.values())
 
 
+def cupsd_available():
+    return shutil.which("cupsd") is not None or Path("/usr/sbin/cupsd").exists()
+
+
 def late_printing(bin_dir, env, mapped, pairs):
     """The first Print's extra time over a later one, and the start-up time late loading saves.
 
-    The saving is measured by loading the printing libraries into the start-up again
-    (LD_PRELOAD), as linking them did; it is only measured when the start-up maps none of them.
+    Both prints press Print on the diagram window, as a user does, against a private
+    scheduler (tests/cups-sandbox.sh) with a file-backed default printer; the first press
+    loads the program's printing library and, through it, libcups and QtPrintSupport. Every
+    run is a fresh process; one run before them warms the scheduler and is not counted. The
+    saving is measured by loading those libraries into the start-up again (LD_PRELOAD), as
+    linking them did; it is only measured when the start-up maps none of them.
     """
-    extras = []
-    for _ in range(pairs):
-        out = run_checked([str(bin_dir / "bench_wizard"), "--print-twice"], env,
-                          "bench_wizard --print-twice")
-        times = json_line(out)
-        extras.append((times["first_ms"] - times["later_ms"]) / 1000)
-    extra = statistics.median(extras)
+    if not cupsd_available():
+        return None, None, "not available: cupsd is not installed"
+    loop = 'for i in $(seq "$1"); do "$0" --print-twice || exit 1; done'
+    out = run_checked(["bash", str(ROOT / "tests" / "cups-sandbox.sh"), "--", "sh", "-c", loop,
+                       str(bin_dir / "bench_wizard"), str(pairs + 1)], env,
+                      "bench_wizard --print-twice under tests/cups-sandbox.sh")
+    runs = [json.loads(line) for line in out.splitlines() if line.startswith("{")][1:]
+    if len(runs) != pairs:
+        raise RunFailed(f"bench_wizard --print-twice printed {len(runs)} results, not {pairs}")
+    prints = {
+        "first": statistics.median(r["first_ms"] / 1000 for r in runs),
+        "later": statistics.median(r["later_ms"] / 1000 for r in runs),
+        "extra": statistics.median((r["first_ms"] - r["later_ms"]) / 1000 for r in runs),
+    }
     if mapped["program"]["printing"]:
-        return extra, None, ("not available: printing is loaded at start ("
-                             + ", ".join(sorted(mapped["program"]["printing"])) + ")")
+        return prints, None, ("not available: printing is loaded at start ("
+                              + ", ".join(sorted(mapped["program"]["printing"])) + ")")
     libraries = printing_libraries()
     if not libraries:
-        return extra, None, "not available: the printing libraries were not found"
+        return prints, None, "not available: the printing libraries were not found"
     preloaded = dict(env, LD_PRELOAD=":".join(libraries))
     savings = []
-    for _ in range(pairs):
+    for i in range(pairs + 2):
         plain, _, rc1, _ = run_process([str(bin_dir / "bench_startup")], env)
         loaded, _, rc2, _ = run_process([str(bin_dir / "bench_startup")], preloaded)
         if rc1 != 0 or rc2 != 0:
             raise RunFailed("bench_startup exited with an error")
-        savings.append(loaded - plain)
-    return extra, statistics.median(savings), None
+        if i >= 2:
+            savings.append(loaded - plain)
+    return prints, statistics.median(savings), None
 
 
 def in_process(bin_dir, env, pairs, smoke, min_time, notes):
@@ -337,13 +353,17 @@ def add_pdf_processes(table, samples, reason):
     table.add(title, ms(p), ms(b), f"{r:.3f}", "≤ 0.8", r <= 0.8)
 
 
-def add_late_printing(table, extra, saved, reason):
-    title = "First Print's extra time over a later Print, against the start-up time it saves"
+def add_late_printing(table, prints, saved, reason):
+    title = ("First Print's extra time over a later Print (through the printing library loaded "
+             "on first use), against the start-up time late loading saves")
+    extra = prints["extra"]
+    program = (f"{ms(extra)} extra (first {ms(prints['first'])}, "
+               f"later {ms(prints['later'])})")
     if saved is None:
-        table.unavailable(title, reason, "≤ 1 (extra ≤ saved)", program=ms(extra))
+        table.unavailable(title, reason, "≤ 1 (extra ≤ saved)", program=program)
         return
     r = extra / saved if saved > 0 else float("inf")
-    table.add(title, ms(extra), ms(saved) + " saved", f"{r:.3f}", "≤ 1 (extra ≤ saved)",
+    table.add(title, program, ms(saved) + " saved", f"{r:.3f}", "≤ 1 (extra ≤ saved)",
               extra <= saved)
 
 
@@ -427,7 +447,11 @@ def main():
                         help="folder holding the bench executables")
     parser.add_argument("--smoke", action="store_true",
                         help="run every benchmark once and check no budget")
-    parser.add_argument("--pairs", type=int, default=15, help="alternating pairs per figure")
+    parser.add_argument("--pairs", type=int, default=15,
+                        help="runs of the in-process benchmarks, one pair per run")
+    parser.add_argument("--process-pairs", type=int, default=40,
+                        help="alternating pairs per whole-process figure; their ratios wobble "
+                             "with the machine's load more than in-process ones")
     parser.add_argument("--min-time", type=float, default=0.3,
                         help="seconds each in-process figure runs, per pair")
     parser.add_argument("--out", default=str(ROOT / "bench" / "results.md"),
@@ -440,6 +464,7 @@ def main():
 
     bin_dir = Path(args.bin).resolve()
     pairs = 1 if args.smoke else args.pairs
+    process_pairs = 1 if args.smoke else args.process_pairs
     with tempfile.TemporaryDirectory() as runtime_dir, \
             tempfile.TemporaryDirectory() as work:
         os.chmod(runtime_dir, 0o700)
@@ -450,14 +475,14 @@ def main():
         try:
             print("describing the program's windows for the baselines ...", flush=True)
             files, wizard_skipped, mapped = prepare(bin_dir, env, folder)
-            print(f"whole-process runs: {pairs} pairs ...", flush=True)
-            samples = whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs,
+            print(f"whole-process runs: {process_pairs} pairs ...", flush=True)
+            samples = whole_process(bin_dir, env, files, wizard_skipped, mapped, process_pairs,
                                     0 if args.smoke else 2)
             print("PDF files, whole processes ...", flush=True)
-            pdf, pdf_reason = pdf_processes(bin_dir, env, files, folder, pairs)
+            pdf, pdf_reason = pdf_processes(bin_dir, env, files, folder, process_pairs)
             print("printing loaded late ...", flush=True)
-            extra, saved, print_reason = (None, None, "window not built") if wizard_skipped \
-                else late_printing(bin_dir, env, mapped, pairs)
+            prints, saved, print_reason = (None, None, "window not built") if wizard_skipped \
+                else late_printing(bin_dir, env, mapped, process_pairs)
             print("in-process figures ...", flush=True)
             runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time, notes)
             print("long runs ...", flush=True)
@@ -470,11 +495,14 @@ def main():
         add_whole_process(table, samples, mapped)
         add_in_process(table, runs)
         add_pdf_processes(table, pdf, pdf_reason)
-        if extra is None:
+        if prints is None and wizard_skipped:
             table.skip("First Print's extra time over a later Print", print_reason,
                        "≤ 1 (extra ≤ saved)")
+        elif prints is None:
+            table.unavailable("First Print's extra time over a later Print", print_reason,
+                              "≤ 1 (extra ≤ saved)")
         else:
-            add_late_printing(table, extra, saved, print_reason)
+            add_late_printing(table, prints, saved, print_reason)
         add_long_runs(table, figures)
 
         text = table.markdown()
@@ -485,8 +513,9 @@ def main():
         if not args.smoke:
             report = "\n".join([
                 "# Benchmark results", "",
-                "Produced by `make bench`. Ratios are medians of pair-by-pair ratios from "
-                f"{pairs} alternating runs of the program and its baseline.", "",
+                "Produced by `make bench`. Ratios are medians of pair-by-pair ratios: "
+                f"{process_pairs} alternating pairs for the whole-process figures, "
+                f"{pairs} runs of the in-process benchmarks.", "",
                 *machine_lines(env), "", text, "",
                 "What the baselines are and what the profiles show: the README's Performance "
                 "section.", ""])

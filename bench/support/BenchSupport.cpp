@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/frmDiagram.h"
+#include "io/DiagramExport.h"
 #include "shell/Form.h"
 #include "shell/Printing.h"
 #include "shell/Startup.h"
@@ -12,18 +13,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <unistd.h>
 
 namespace Bench {
@@ -32,6 +35,8 @@ namespace {
 
 // How long a window may take to paint before the run is called broken.
 constexpr int paintGiveUpMs = 10000;
+// Longer than every bounded wait of the print system together.
+constexpr int printGiveUpMs = 60000;
 
 // Arms itself on a window before it can paint, then waits for that paint. A window that is
 // not loaded yet gets the watch the moment the window layer has made it, before it is shown.
@@ -285,19 +290,45 @@ void requireDiagramBuilt(Forms& forms) {
         throw std::runtime_error("the diagram window is not built");
 }
 
-void printDiagramToPdf(Form& diagram, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    // The same page layout and the same painting as the Print command, onto a PDF file.
+void exportDiagramToPdf(Form& diagram, const QString& path) {
     auto* window = qobject_cast<frmDiagram*>(&diagram);
     if (!window)
         throw std::runtime_error("the diagram window is not built");
     const DiagramCanvas& canvas = window->canvas();
-    if (Printing::paintOnePage(printer, DiagramCanvas::twipsSize(), [&canvas](QPainter& painter) {
-            canvas.paintInTwips(painter);
-        }) != Printing::PagePaint::Painted)
-        throw std::runtime_error("the PDF file could not be written");
+    const QByteArray pdf = DiagramExport::render(
+        DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
+        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
+    if (pdf.isEmpty())
+        throw std::runtime_error("the diagram could not be rendered as a PDF file");
+    const QString problem = DiagramExport::writeFile(path, pdf);
+    if (!problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+}
+
+void printDiagram(Forms& forms) {
+    if (qEnvironmentVariableIsEmpty("TESSALINE_TEST_QUEUE"))
+        throw std::runtime_error("printing is measured against a private scheduler only: run "
+                                 "under tests/cups-sandbox.sh");
+    QPushButton* print =
+        need<QPushButton>(forms, WindowName::frmDiagram, QStringLiteral("cmdPrint"));
+    // Waits in an event loop of its own rather than polling, so that the wait adds no work of
+    // its own to the print it measures.
+    std::optional<Printing::Outcome> outcome;
+    QEventLoop loop;
+    QObject::connect(&forms, &Forms::printFinished, &loop,
+                     [&outcome, &loop](WindowName, const Printing::Outcome& o) {
+                         outcome = o;
+                         loop.quit();
+                     });
+    QTimer::singleShot(printGiveUpMs, &loop, &QEventLoop::quit);
+    print->click();
+    if (!outcome)
+        loop.exec();
+    if (!outcome)
+        throw std::runtime_error("a print was started but never finished");
+    if (outcome->result != Printing::Result::Printed)
+        throw std::runtime_error(
+            ("the print did not go through: " + Printing::message(*outcome)).toStdString());
 }
 
 QString contextDiagramDot(int inputs, int outputs) {

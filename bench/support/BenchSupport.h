@@ -90,8 +90,14 @@ void walkFromSplash(Forms& forms, int inputs, int outputs);
 // Checks that the diagram window has its real canvas, not a stand-in.
 void requireDiagramBuilt(Forms& forms);
 
-// The diagram window's image in a PDF file, through the print system's printer class.
-void printDiagramToPdf(Form& diagram, const QString& path);
+// The diagram in a PDF file, rendered and written as `tessaline --export` does it.
+void exportDiagramToPdf(Form& diagram, const QString& path);
+
+// Presses Print on the diagram window, as a user does, and returns once the window layer
+// reports the outcome. The first press loads the program's printing library. Fails the run
+// unless the default printer took the job, so it must run against a private scheduler
+// (tests/cups-sandbox.sh), never the machine's own printers.
+void printDiagram(Forms& forms);
 
 // A graph file describing the same context diagram as fillTemplate(6, 6), for the layout tool.
 QString contextDiagramDot(int inputs, int outputs);

@@ -29,7 +29,8 @@ inline QByteArray sharedObjectsReport() {
     QJsonArray printing;
     for (const QByteArray& path : std::as_const(objects)) {
         const QByteArray file = path.mid(path.lastIndexOf('/') + 1);
-        if (file.startsWith("libcups") || file.startsWith("libQt6PrintSupport"))
+        if (file.startsWith("libcups") || file.startsWith("libQt6PrintSupport") ||
+            file.startsWith("libtessaline_printing"))
             printing.append(QString::fromLocal8Bit(file));
     }
     const QJsonObject report{{QStringLiteral("sharedObjects"), int(objects.size())},
