@@ -47,20 +47,30 @@ void skip(benchmark::State& state, const QString& message) {
     state.SkipWithError(qPrintable(message));
 }
 
-// The diagram window filled from the record, painted, and unloaded again, as a submit on the
-// last page and the diagram's Back do it.
-void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
-    Forms& forms = f.program.forms();
+// Runs `steps`, which build windows on the way to the diagram. A window that the program no
+// longer builds skips the benchmark with its name, with every window unloaded again.
+template <class Steps> bool reached(benchmark::State& state, Forms& forms, Steps steps) {
     try {
-        Bench::fillTemplate(count, count);
-        Bench::showAndPaint(forms, WindowName::frmDiagram);
+        steps();
         Bench::requireDiagramBuilt(forms);
+        return true;
     } catch (const Bench::WindowNotBuilt& missing) {
         forms.UnloadAll();
         Bench::settle();
         skip(state, Bench::skippedMessage(missing));
-        return;
+        return false;
     }
+}
+
+// The diagram window filled from the record, painted, and unloaded again, as a submit on the
+// last page and the diagram's Back do it.
+void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
+    Forms& forms = f.program.forms();
+    if (!reached(state, forms, [&] {
+            Bench::fillTemplate(count, count);
+            Bench::showAndPaint(forms, WindowName::frmDiagram);
+        }))
+        return;
     forms.Unload(WindowName::frmDiagram);
     Bench::settle();
     for (auto _ : state) {
@@ -85,16 +95,11 @@ void replicaDiagram(benchmark::State& state, const Replica::Window& description)
 // timed; the submit that leads to the diagram again is not.
 void backToPage(benchmark::State& state, Fixture& f) {
     Forms& forms = f.program.forms();
-    try {
-        Bench::showAndPaint(forms, WindowName::frmSplash2);
-        Bench::walkFromSplash(forms, 6, 6);
-        Bench::requireDiagramBuilt(forms);
-    } catch (const Bench::WindowNotBuilt& missing) {
-        forms.UnloadAll();
-        Bench::settle();
-        skip(state, Bench::skippedMessage(missing));
+    if (!reached(state, forms, [&] {
+            Bench::showAndPaint(forms, WindowName::frmSplash2);
+            Bench::walkFromSplash(forms, 6, 6);
+        }))
         return;
-    }
     for (auto _ : state) {
         Bench::press(forms, WindowName::frmDiagram, QStringLiteral("cmdBack"), WindowName::frmQA3);
         Bench::settle();
@@ -129,16 +134,11 @@ void replicaBack(benchmark::State& state, Fixture& f) {
 void wizardWalk(benchmark::State& state, Fixture& f) {
     Forms& forms = f.program.forms();
     for (auto _ : state) {
-        try {
-            Bench::showAndPaint(forms, WindowName::frmSplash2);
-            Bench::walkFromSplash(forms, 6, 6);
-            Bench::requireDiagramBuilt(forms);
-        } catch (const Bench::WindowNotBuilt& missing) {
-            forms.UnloadAll();
-            Bench::settle();
-            skip(state, Bench::skippedMessage(missing));
+        if (!reached(state, forms, [&] {
+                Bench::showAndPaint(forms, WindowName::frmSplash2);
+                Bench::walkFromSplash(forms, 6, 6);
+            }))
             break;
-        }
         forms.UnloadAll();
         Bench::settle();
     }
@@ -165,16 +165,11 @@ void diagramToPdf(benchmark::State& state, Fixture& f) {
     Forms& forms = f.program.forms();
     const QString pdf = f.files.filePath(QStringLiteral("diagram.pdf"));
     Form* diagram = nullptr;
-    try {
-        Bench::fillTemplate(6, 6);
-        diagram = Bench::showAndPaint(forms, WindowName::frmDiagram);
-        Bench::requireDiagramBuilt(forms);
-    } catch (const Bench::WindowNotBuilt& missing) {
-        forms.UnloadAll();
-        Bench::settle();
-        skip(state, Bench::skippedMessage(missing));
+    if (!reached(state, forms, [&] {
+            Bench::fillTemplate(6, 6);
+            diagram = Bench::showAndPaint(forms, WindowName::frmDiagram);
+        }))
         return;
-    }
     for (auto _ : state)
         Bench::exportDiagramToPdf(*diagram, pdf);
     forms.Unload(WindowName::frmDiagram);

@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <unistd.h>
 
