@@ -86,20 +86,24 @@ class AccessibilitySession:
             raise HarnessError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
 
+        self._start_buses()
+
+        # The reading side (pyatspi) connects through this process's own environment.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[key] = self.env[key]
+
+    def _start_buses(self):
+        """A session bus of our own and the accessibility bus on it, for the program and the
+        reading side alike."""
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         address = bus.stdout.readline().decode().strip()
         if not address:
             raise HarnessError("the session bus did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("the accessibility bus", self._accessibility_bus_address)
-
-        # The reading side (pyatspi) connects through this process's own environment.
-        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-            os.environ[key] = self.env[key]
 
     def _accessibility_bus_address(self):
         reply = subprocess.run(

@@ -37,16 +37,8 @@ class WaylandSession(AccessibilitySession):
                 raise HarnessError(key + " is not set: run this under tests/weston-session.sh")
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("DBUS_", "AT_SPI", "DISPLAY"))}
-        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            raise HarnessError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the accessibility bus", self._accessibility_bus_address)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self._start_buses()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
 
     def start_program(self):
         env = dict(self.env)
