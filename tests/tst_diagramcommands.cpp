@@ -5,6 +5,7 @@
 #include "diagram/frmDiagram.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,45 @@ private slots:
         QCOMPARE(Module1::Template, record);
         QCOMPARE(stateOf(diagram->canvas().model()), canvas);
         QCOMPARE(diagram->canvas().grab().toImage(), drawing);
+        forms.UnloadAll();
+    }
+
+    // The second press of a double-click comes as a double-click event alone. It must not start
+    // a second print, even when the first one is over before it is handled.
+    void doubleClickOnPrintIsOnePrint() {
+        fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
+        ProgramUnderTest program;
+        Forms& forms = program.forms();
+        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        int prints = 0;
+        connect(&forms, &Forms::pagePrinting, this, [&prints] { ++prints; });
+        QPushButton* print = button(diagram, "cmdPrint");
+        const QPointF at = QRectF(print->rect()).center();
+        const auto send = [&](QEvent::Type type) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, print->mapToGlobal(at), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(print, &event);
+        };
+
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        ProgramUnderTest::settle();
+        QCOMPARE(prints, 1);
+        QVERIFY(print->isVisible());
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        ProgramUnderTest::settle();
+        QCOMPARE(prints, 1);
+        QCOMPARE(program.messageBoxes().size(), 1);
+
+        // A click of its own after that prints again.
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        ProgramUnderTest::settle();
+        QCOMPARE(prints, 2);
         forms.UnloadAll();
     }
 

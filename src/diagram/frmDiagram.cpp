@@ -39,8 +39,11 @@ FormDesign makeDesign() {
                                 QT_TRANSLATE_NOOP("frmDiagram", "Previous Form"), 0));
     d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("frmDiagram", "Exit"), 6720,
                                 QT_TRANSLATE_NOOP("frmDiagram", "Exit "), 1));
-    d.elements.push_back(button("cmdPrint", QT_TRANSLATE_NOOP("frmDiagram", "Print"), 4680,
-                                QT_TRANSLATE_NOOP("frmDiagram", "Print the Result"), 2, true));
+    ElementDesign print = button("cmdPrint", QT_TRANSLATE_NOOP("frmDiagram", "Print"), 4680,
+                                 QT_TRANSLATE_NOOP("frmDiagram", "Print the Result"), 2, true);
+    // Each click is a print job, and a double-click should not be two.
+    print.singleClick = true;
+    d.elements.push_back(std::move(print));
     d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
                QLatin1String(windowSystemCloseHandler)}};
     return d;

@@ -76,6 +76,9 @@ struct ElementDesign {
     int tabIndex = -1;
     int maxLength = 0; // text boxes: characters (code points); 0 is no limit
     bool isDefault = false;
+    // Buttons: a double-click is one click. For a button whose every click starts a job, so
+    // that the second press of a double-click does not start it again.
+    bool singleClick = false;
     QString toolTip{};
     Qt::CursorShape cursor = Qt::ArrowCursor;
     bool visible = true;

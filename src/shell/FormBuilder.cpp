@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -143,11 +144,28 @@ QWidget* makeTextBox(const ElementDesign& e, QWidget* parent) {
     return box;
 }
 
+// Qt delivers the second press of a double-click as a double-click event alone, which a button
+// takes as a press; dropping it leaves the release with nothing to finish, so no second click.
+// The double-click is told by the events' own times, so it holds however late they are handled.
+class DoubleClickAsOne : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QWidget* makeButton(const FormDesign& d, const ElementDesign& e, QWidget* parent) {
     auto* button = new QPushButton(d.text(e.caption), parent);
     // Enter on a focused button presses that button, on any window.
     button->setAutoDefault(true);
     button->setDefault(e.isDefault);
+    if (e.singleClick)
+        button->installEventFilter(new DoubleClickAsOne(button));
     return button;
 }
 
