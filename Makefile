@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands of the README: `make run` and `make test`. Both install what is
 # missing first, so they work on a fresh machine.
 BUILD ?= build

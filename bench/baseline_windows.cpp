@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of the whole-process figures: a plain Qt Widgets program that links nothing
 // of Tessaline and shows windows of the same size and content as the program's, built from
 // descriptions the program wrote of its own windows (see support/Replica.h).

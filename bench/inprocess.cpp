@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures measured inside one running program, each next to its baseline, on Qt's
 // offscreen platform unless another is chosen. Registered in pairs, program first and
 // baseline second, so that one run of this executable measures each pair back to back; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The long runs: Back and Submit between the diagram and the last page, over and over, and
 // every window loaded and unloaded, over and over. Each prints one line of JSON with the
 // resident memory after the first cycle and after the last, and the time per cycle of the

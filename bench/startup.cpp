@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, exactly as main runs it, ended right after the splash screen's
 // first paint.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole wizard in one process, started exactly as main starts the program: the splash
 // screen painted, a key, the three pages filled with six input and six output entities,
 // submit, the diagram painted; then the program quits. The driver reads its peak resident

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening Debian asks of a packaged program: a position-independent executable, stack
 # protection, checked string and memory functions, and relocations made read-only at start-up
 # (full RELRO with immediate binding). The packaging checks run hardening-check on the result.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts where, and the Debian package `make package` builds from it.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/ApplicationId.cmake)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The splash screen's organisation line and developer lines are build settings,
 # so a distributor can brand the program without touching the code.
 set(TESSALINE_ORGANISATION "Tessaline Project" CACHE STRING "Organisation line on the splash screen")

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the benchmarks and prints one table: figure, this program, baseline, ratio, budget.
 
 Every baseline shows the same thing as the program: the baseline program

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the program's icon from its square SVG into the PNG sizes the icon theme installs.
 # The PNGs are committed, so a build needs no SVG renderer; run this after editing the SVG.
 set -euo pipefail

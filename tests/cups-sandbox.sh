@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command against a private CUPS scheduler: its own configuration, socket, spool and
 # logs in a temporary folder, and (unless --no-printer) one queue whose device is a file,
 # set as the default. The machine's own printers and print system are never touched.

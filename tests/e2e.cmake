@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end runs: each starts its own X server (Xvfb) and drives the built program from
 # outside with xdotool, so they need no display of their own and can run side by side.
 find_package(Python3 COMPONENTS Interpreter)

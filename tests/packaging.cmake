@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The install and package checks: they run the installed files through the desktop's own
 # validators and unpack the Debian package, so they need desktop-file-utils, appstream,
 # dpkg-dev, man-db, lintian and devscripts (scripts/setup.sh installs them).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The print suite runs against a private CUPS scheduler that tests/cups-sandbox.sh starts
 # around it and stops afterwards, with a file-backed default queue.
 find_program(TESSALINE_CUPSD cupsd PATHS /usr/sbin /sbin)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The random walk runs twice beside each other, from two seeds, so CTest covers twice as many
 # sequences in the same time.
 add_test(NAME tst_randomwalk_second_seed COMMAND tst_randomwalk)

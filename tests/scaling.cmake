@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The scaling suite runs once at the design scale and once on a screen of twice the density.
 set_property(TEST tst_scaling APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=1)
 add_test(NAME tst_scaling_2x COMMAND tst_scaling)

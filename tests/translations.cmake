@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The translation suites read the catalogue from the source tree, and the German run starts
 # in a German session.
 target_compile_definitions(tst_translations PRIVATE

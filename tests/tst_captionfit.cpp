@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every name the pages accept, typed into the real pages and drawn on the diagram: each caption
 // is set inside its label in full, shrunk where it must be, and cut short with an ellipsis only
 // where even the smallest size cannot hold it; a caption that fits is drawn as it always was,

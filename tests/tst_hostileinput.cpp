@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile input through every box of the three pages, on into the record, the diagram and
 // the printed page: each text is held within the box's limit in whole characters, stored
 // exactly as the box holds it, and drawn literally.

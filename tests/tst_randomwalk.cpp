@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A model-checked random walk through the whole program, as a user meets it.
 //
 // Each sequence starts the program afresh (the splash screen alone, the record empty) and

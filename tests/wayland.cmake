@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a real Wayland compositor: each run starts its own headless Weston through
 # tests/weston-session.sh and stops it afterwards.
 find_program(TESSALINE_WESTON weston)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private Wayland desktop: Weston on its headless backend, with its own
 # runtime folder and socket, so no display and no session of the machine is needed or touched.
 # It draws with its software renderer, so that screenshots hold what is on its screen.

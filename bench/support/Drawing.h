@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The drawing of a widget that paints itself, as the QPainter calls a plain Qt program would

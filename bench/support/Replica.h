@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A baseline window: a plain Qt Widgets window with the same size and the same content as a

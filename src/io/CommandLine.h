@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program's command line: help and version, opening an answers file in the pages, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's printing library: hands a finished PDF to CUPS through its job API and opens
 // Qt's print preview dialog. The program loads it on its first print, so that neither libcups
 // nor Qt's print support is part of every start.

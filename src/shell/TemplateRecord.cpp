@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/TemplateRecord.h"
 
 #include <array>

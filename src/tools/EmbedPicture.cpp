@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaline Project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: decodes a picture once and writes its pixels as a C++ table, so that the
 // program shows the picture with no image reader, no format probe and no decode at start-up.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the program through the desktop's accessibility bus, as a screen reader does.
 
 Fills the three pages from the keyboard for two input and three output entities, submits,

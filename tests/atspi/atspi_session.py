@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for reading the program through the accessibility bus.
 
 Starts an X server (Xvfb), a session bus and the AT-SPI bus launcher, each as its own process

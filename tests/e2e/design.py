@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The designed geometry the end-to-end runs click on and look at, in twips.
 
 These numbers are kept here on purpose, apart from the program's own tables: the runs check

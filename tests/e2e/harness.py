@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the built program on a private X server, from outside only.
 
 A Session starts Xvfb on a display number that the server picks itself, starts the program on

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end runs of Tessaline on a private X server, as a user meets the program.
 
 Usage: scenarios.py <path to tessaline> <scenario> [arguments]

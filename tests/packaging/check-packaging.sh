@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks what the program installs and what its Debian package holds.
 #   check-packaging.sh install BUILD_DIR APP_ID VERSION SOURCE_DIR PRINTING_DIR
 #       installs into a temporary prefix and validates it

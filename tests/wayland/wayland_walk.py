@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tessaline Project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The whole wizard on a Wayland desktop, driven from outside as a screen reader drives it.
 
 Runs inside tests/weston-session.sh --debug (a headless Weston) and tests/cups-sandbox.sh (a
