@@ -190,7 +190,8 @@ private slots:
     void everyNameThePagesAcceptIsDrawnInFull_data() {
         QTest::addColumn<QString>("text");
         // Whether a data-flow label, one line high, may have to end in an ellipsis: only when
-        // a whole box of the text is wider than the narrowest label at the smallest size.
+        // a whole box of the text is wider than the narrowest label at the smallest size, with
+        // its letters at their narrowest.
         QTest::addColumn<bool>("flowsCutShort");
         // Whether pdftotext gives the words back in reading order (not for right-to-left text).
         QTest::addColumn<bool>("printed");
@@ -201,7 +202,9 @@ private slots:
         QTest::newRow("one long word") << QString::fromUtf16(u"\u00dcberweisungsformular") << false << true;
         QTest::newRow("a long word after a short one") << QStringLiteral("Ab Kundenkreditkarten") << false << true;
         QTest::newRow("RFID Security Portal") << QStringLiteral("RFID Security Portal") << false << true;
-        QTest::newRow("Payment Card Readers") << QStringLiteral("Payment Card Readers") << true << true;
+        QTest::newRow("Payment Card Readers") << QStringLiteral("Payment Card Readers") << false << true;
+        QTest::newRow("Member Account Query") << QStringLiteral("Member Account Query") << false << true;
+        QTest::newRow("twenty capitals") << QStringLiteral("RFID MEMBER REQUESTS") << false << true;
         QTest::newRow("Library Member Kiosk") << QStringLiteral("Library Member Kiosk") << false << true;
         QTest::newRow("Purchase Order Reply") << QStringLiteral("Purchase Order Reply") << false << true;
         QTest::newRow("system name of 40") << QStringLiteral("Regional Water Supply Network Monitoring") << true << true;
@@ -240,6 +243,14 @@ private slots:
             QVERIFY2(!fit.lines.empty(), where.constData());
             QVERIFY2(fit.points >= DiagramCanvas::minimumCaptionPoints, where.constData());
             QVERIFY2(fit.points <= e.font->points, where.constData());
+            // Letters are set narrower only at the smallest size, and never below the narrowest.
+            QVERIFY2(fit.widthScale <= 1, where.constData());
+            QVERIFY2(fit.widthScale >= DiagramCanvas::narrowestCaptionPercent / 100.0,
+                     where.constData());
+            if (fit.widthScale < 1)
+                QCOMPARE(fit.points, DiagramCanvas::minimumCaptionPoints);
+            if (fit.elided)
+                QCOMPARE(fit.widthScale, DiagramCanvas::narrowestCaptionPercent / 100.0);
             // Every line lies wholly inside the label's rectangle, clear of its border (one
             // pixel at the design density).
             const qreal border = e.border ? Twips::perInch / Twips::designDpi() : 0;
@@ -337,6 +348,46 @@ private slots:
             // At least three lines of capitals of at least 6 pt (8 pixels) each.
             QVERIFY2(inkRows >= 3 * 6, qPrintable(route.label));
         }
+        program.forms().UnloadAll();
+    }
+
+    // A caption set narrower is drawn narrower: all its ink lies inside the label, clear of
+    // the label's last column, where a line drawn at full width would be cut.
+    void narrowerCaptionStaysInsideItsLabel_data() {
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void narrowerCaptionStaysInsideItsLabel() {
+        QFETCH(int, ratio);
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        QVERIFY(diagram);
+        DiagramCanvas& canvas = diagram->canvas();
+        const QString label = QStringLiteral("lblInputDataFlow3");
+        canvas.model().setCaption(label, QStringLiteral("RFID MEMBER REQUESTS"));
+        const DiagramCanvas::CaptionFit fit = canvas.captionFit(label);
+        QVERIFY(fit.widthScale < 1);
+        QVERIFY(!fit.elided);
+
+        const QImage image = rendered(canvas, ratio);
+        const CanvasElementDesign& e = *canvas.model().design(label);
+        const QRect box = Twips::toPixels(e.left, e.top, e.width, e.height);
+        const QRect device(box.topLeft() * ratio, box.size() * ratio);
+        const QRgb background = systemColor(e.backColor).rgb();
+        int right = -1;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (image.pixel(x, y) != background)
+                    right = std::max(right, x);
+            }
+        }
+        QVERIFY2(right >= 0, "the caption left no ink");
+        QVERIFY2(right < device.right(), qPrintable(QString::number(right)));
+        // The whole line is there: its ink reaches most of the way across.
+        QVERIFY2(right > device.left() + device.width() * 3 / 4,
+                 qPrintable(QString::number(right)));
         program.forms().UnloadAll();
     }
 

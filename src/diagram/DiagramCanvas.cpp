@@ -109,31 +109,35 @@ void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
     painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
 
+// A caption set narrower is laid out wider and drawn through a horizontal scale, which every
+// paint engine keeps (a condensed font would be lost in SVG).
 void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QTextLayout& layout,
                  const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
-                 QPointF lastLineOffset) {
+                 QPointF lastLineOffset, qreal widthScale) {
     if (offsets.empty() && !lastLine)
         return;
     painter.save();
     const qreal inset = e.border ? pixelInTwips(painter) : 0;
     painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
     painter.setPen(systemColor(e.foreColor));
-    const QPointF origin(e.left, e.top);
+    painter.translate(e.left, e.top);
+    if (widthScale != 1)
+        painter.scale(widthScale, 1);
     for (size_t i = 0; i < offsets.size(); ++i)
-        layout.lineAt(static_cast<int>(i)).draw(&painter, origin + offsets[i]);
+        layout.lineAt(static_cast<int>(i)).draw(&painter, offsets[i]);
     if (lastLine)
-        lastLine->lineAt(0).draw(&painter, origin + lastLineOffset);
+        lastLine->lineAt(0).draw(&painter, lastLineOffset);
     painter.restore();
 }
 
 void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QTextLayout* layout,
                const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
-               QPointF lastLineOffset) {
+               QPointF lastLineOffset, qreal widthScale) {
     painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
         drawBorder(painter, rectOf(e), e.foreColor);
     if (layout)
-        drawCaption(painter, e, *layout, offsets, lastLine, lastLineOffset);
+        drawCaption(painter, e, *layout, offsets, lastLine, lastLineOffset, widthScale);
 }
 
 void drawShape(QPainter& painter, const CanvasElementDesign& e) {
@@ -200,9 +204,10 @@ qreal textRoom(const CanvasElementDesign& e) {
 }
 
 // `lineWidth` is where lines break: the label's width as designed, the room inside its border
-// when a caption is set anew.
+// when a caption is set anew. Lines drawn narrower by `widthScale` are laid out that much wider,
+// and their offsets are in the wider layout's units.
 LineSetting setLines(const QString& text, const QFont& font, const CanvasElementDesign& e,
-                     QTextOption::WrapMode wrap, qreal lineWidth) {
+                     QTextOption::WrapMode wrap, qreal lineWidth, qreal widthScale = 1) {
     LineSetting setting{std::make_unique<QTextLayout>(text, font), {}, true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
@@ -210,15 +215,16 @@ LineSetting setLines(const QString& text, const QFont& font, const CanvasElement
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth);
+        line.setLineWidth(lineWidth / widthScale);
         if (y + lineHeight > e.height) {
             setting.whole = false;
             break;
         }
-        if (line.naturalTextWidth() > textRoom(e))
+        const qreal drawnWidth = line.naturalTextWidth() * widthScale;
+        if (drawnWidth > textRoom(e))
             setting.whole = false;
         line.setPosition(QPointF(0, y));
-        setting.offsets.push_back(QPointF(alignedX(e, line.naturalTextWidth()), 0));
+        setting.offsets.push_back(QPointF(alignedX(e, drawnWidth) / widthScale, 0));
         y += lineHeight;
     }
     layout.endLayout();
@@ -243,8 +249,9 @@ QSizeF DiagramCanvas::twipsSize() {
 // The caption rule: from the top edge, left or centred, broken between words; a line that
 // does not fit wholly above the bottom edge is not drawn, nor is any below it. A caption that
 // this cuts short is set again, in turn: with a word wider than the label broken between two
-// characters, then at smaller and smaller sizes down to the floor, and at the floor with its
-// last line ending in an ellipsis. A caption that fits as designed is set exactly as designed.
+// characters, then at smaller and smaller sizes down to the floor, then at the floor with
+// narrower and narrower letters, and at the narrowest with its last line ending in an
+// ellipsis. A caption that fits as designed is set exactly as designed.
 const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (m_captions.size() != static_cast<size_t>(m_model.count()))
         m_captions.resize(m_model.count());
@@ -252,7 +259,7 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
     const QString caption = m_model.caption(index);
     if (cached.layout && cached.caption == caption)
         return cached;
-    cached = CaptionLayout{caption, 0, nullptr, {}, nullptr, {}};
+    cached = CaptionLayout{caption, 0, 1, nullptr, {}, nullptr, {}};
     const CanvasElementDesign& e = m_model.design(index);
     const QString text = layoutText(caption);
     if (text.isEmpty() || !e.font) {
@@ -261,8 +268,10 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
         return cached;
     }
 
-    auto keep = [&](LineSetting setting, qreal points) -> const CaptionLayout& {
+    auto keep = [&](LineSetting setting, qreal points,
+                    qreal widthScale = 1) -> const CaptionLayout& {
         cached.points = points;
+        cached.widthScale = widthScale;
         cached.layout = std::move(setting.layout);
         cached.offsets = std::move(setting.offsets);
         return cached;
@@ -288,26 +297,39 @@ const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) cons
             return keep(std::move(setting), points);
     }
 
-    // Still too long at the floor: the last line that fits takes the rest of the text, cut
-    // short with an ellipsis.
+    // Still too long at the floor: the letters are set narrower, keeping their height.
     const qreal points = qreal(sizeTwips) / twipsPerPoint;
-    keep(std::move(setting), points);
+    const QFont floorFont = captionFont(*e.font, points);
+    qreal widthScale = 1;
+    for (int percent = 100 - captionWidthStepPercent; percent >= narrowestCaptionPercent;
+         percent -= captionWidthStepPercent) {
+        widthScale = percent / 100.0;
+        setting = setLines(text, floorFont, e, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                           textRoom(e), widthScale);
+        if (setting.whole)
+            return keep(std::move(setting), points, widthScale);
+    }
+
+    // Too long even at the narrowest: the last line that fits takes the rest of the text, cut
+    // short with an ellipsis.
+    keep(std::move(setting), points, widthScale);
     if (cached.offsets.empty())
         return cached;
     QTextLayout& layout = *cached.layout;
     const QTextLine last = layout.lineAt(static_cast<int>(cached.offsets.size()) - 1);
+    const qreal room = textRoom(e) / widthScale;
     const QString shortened =
-        QFontMetricsF(layout.font())
-            .elidedText(text.mid(last.textStart()), Qt::ElideRight, textRoom(e));
+        QFontMetricsF(layout.font()).elidedText(text.mid(last.textStart()), Qt::ElideRight, room);
     cached.offsets.pop_back();
     cached.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
     cached.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
     cached.lastLine->beginLayout();
     QTextLine line = cached.lastLine->createLine();
-    line.setLineWidth(textRoom(e));
+    line.setLineWidth(room);
     line.setPosition(QPointF(0, last.y()));
     cached.lastLine->endLayout();
-    cached.lastLineOffset = QPointF(alignedX(e, line.naturalTextWidth()), 0);
+    cached.lastLineOffset =
+        QPointF(alignedX(e, line.naturalTextWidth() * widthScale) / widthScale, 0);
     return cached;
 }
 
@@ -319,13 +341,17 @@ DiagramCanvas::CaptionFit DiagramCanvas::captionFit(const QString& element) cons
     const CanvasElementDesign* e = &m_model.design(index);
     const CaptionLayout& caption = captionLayout(index);
     fit.points = caption.points;
+    fit.widthScale = caption.widthScale;
     fit.elided = caption.lastLine != nullptr;
     auto add = [&](const QTextLayout& layout, int lineIndex, QPointF offset) {
         const QTextLine line = layout.lineAt(lineIndex);
-        const QPointF topLeft = QPointF(e->left, e->top) + offset + line.position();
+        const QPointF inLabel = offset + line.position();
+        const QPointF topLeft =
+            QPointF(e->left + inLabel.x() * caption.widthScale, e->top + inLabel.y());
         fit.lines.push_back(
             CaptionLine{layout.text().mid(line.textStart(), line.textLength()),
-                        QRectF(topLeft, QSizeF(line.naturalTextWidth(), lineSpacing(layout)))});
+                        QRectF(topLeft, QSizeF(line.naturalTextWidth() * caption.widthScale,
+                                               lineSpacing(layout)))});
     };
     for (size_t i = 0; i < caption.offsets.size(); ++i)
         add(*caption.layout, static_cast<int>(i), caption.offsets[i]);
@@ -391,7 +417,7 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
         case CanvasKind::Label: {
             const CaptionLayout& caption = captionLayout(i);
             drawLabel(painter, e, caption.layout.get(), caption.offsets, caption.lastLine.get(),
-                      caption.lastLineOffset);
+                      caption.lastLineOffset, caption.widthScale);
             break;
         }
         case CanvasKind::Shape:

@@ -82,20 +82,27 @@ public:
     static constexpr qreal minimumCaptionPoints = 6.0;
     // The step by which a caption that does not fit is shrunk.
     static constexpr qreal captionPointStep = 0.25;
+    // A caption too long at the floor size is drawn narrower, its letters keeping their
+    // height, in steps of 5 % down to 75 % of their width: narrow enough for twenty capitals
+    // in the narrowest data-flow label, wide enough that no letter loses its shape.
+    static constexpr int captionWidthStepPercent = 5;
+    static constexpr int narrowestCaptionPercent = 75;
 
     // The caption as it is laid out, as a text box shows it: control characters and line and
     // paragraph separators count as blanks, so they cannot break a line or hide text; format
     // characters (soft hyphens, direction marks, joiners) keep their meaning.
     static QString layoutText(const QString& caption);
 
-    // How a label's caption is set: the size, each line shown with its text and its place in
-    // twips on the canvas, and whether the last line ends in an ellipsis.
+    // How a label's caption is set: the size, the width of its letters against their designed
+    // width, each line shown with its text and its place in twips on the canvas, and whether
+    // the last line ends in an ellipsis.
     struct CaptionLine {
         QString text;
         QRectF rect;
     };
     struct CaptionFit {
         qreal points = 0;
+        qreal widthScale = 1;
         bool elided = false;
         std::vector<CaptionLine> lines;
     };
@@ -113,6 +120,7 @@ private:
     struct CaptionLayout {
         QString caption; // the caption it was laid out from
         qreal points = 0;
+        qreal widthScale = 1; // drawn this much narrower than laid out
         std::unique_ptr<QTextLayout> layout;
         std::vector<QPointF> offsets; // one per line of `layout` shown
         std::unique_ptr<QTextLayout> lastLine;
