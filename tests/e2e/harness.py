@@ -93,6 +93,25 @@ def _group_alive(pgid):
     return True
 
 
+def _alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
+def _lock_owner(path):
+    """The process id that an X server wrote into its display lock, or None."""
+    try:
+        with open(path, encoding="ascii") as lock:
+            return int(lock.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
 class Image:
     """A screenshot in RGB, read from xwd's dump of the root window."""
 
@@ -334,20 +353,25 @@ class Session:
             if _group_alive(self.app.pid):
                 problems.append("a process of the program survived its stop")
             self.app = None
+        server_pid = None
         if self.xvfb is not None:
-            pgid = self.xvfb.pid
+            server_pid = self.xvfb.pid
             _stop_group(self.xvfb, grace=5)
-            if _group_alive(pgid):
+            if _group_alive(server_pid):
                 problems.append("Xvfb survived its stop")
             self.xvfb = None
         if self.display is not None:
-            for path in (f"/tmp/.X{self.display}-lock", f"/tmp/.X11-unix/X{self.display}"):
-                if os.path.exists(path):
-                    problems.append(f"{path} was left behind")
-                    try:
-                        os.unlink(path)
-                    except OSError:
-                        pass
+            # Tests run side by side, so once our server is gone another one may take the same
+            # display number; its lock and socket are not ours to report or remove.
+            owner = _lock_owner(f"/tmp/.X{self.display}-lock")
+            if owner is None or owner == server_pid or not _alive(owner):
+                for path in (f"/tmp/.X{self.display}-lock", f"/tmp/.X11-unix/X{self.display}"):
+                    if os.path.exists(path):
+                        problems.append(f"{path} was left behind")
+                        try:
+                            os.unlink(path)
+                        except OSError:
+                            pass
             self.display = None
         if self.workdir is not None:
             shutil.rmtree(self.workdir, ignore_errors=True)
