@@ -83,24 +83,19 @@ def _stop_group(process, grace):
         pass
 
 
+def _alive(pid, send=os.kill):
+    """Whether a process (or, with os.killpg, a process group) still exists."""
+    try:
+        send(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
 def _group_alive(pgid):
-    try:
-        os.killpg(pgid, 0)
-    except ProcessLookupError:
-        return False
-    except PermissionError:
-        return True
-    return True
-
-
-def _alive(pid):
-    try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
-        return False
-    except PermissionError:
-        return True
-    return True
+    return _alive(pgid, os.killpg)
 
 
 def _lock_owner(path):
