@@ -83,10 +83,9 @@ def _stop_group(process, grace):
         pass
 
 
-def _alive(pid, send=os.kill):
-    """Whether a process (or, with os.killpg, a process group) still exists."""
+def _group_alive(pgid):
     try:
-        send(pid, 0)
+        os.killpg(pgid, 0)
     except ProcessLookupError:
         return False
     except PermissionError:
@@ -94,8 +93,13 @@ def _alive(pid, send=os.kill):
     return True
 
 
-def _group_alive(pgid):
-    return _alive(pgid, os.killpg)
+def _file_identity(path):
+    """What tells this file from another one made later at the same path, or None."""
+    try:
+        status = os.lstat(path)
+    except OSError:
+        return None
+    return (status.st_dev, status.st_ino, status.st_ctime_ns)
 
 
 def _lock_owner(path):
@@ -234,6 +238,7 @@ class Session:
         self.xvfb = None
         self.app = None
         self.display = None
+        self.server_files = {}
         self.env = None
         self.workdir = None
         self.app_log = None
@@ -308,6 +313,10 @@ class Session:
                 time.sleep(POLL_INTERVAL)
         os.close(read_end)
         self.display = int(number.strip())
+        self.server_files = {
+            path: _file_identity(path)
+            for path in (f"/tmp/.X{self.display}-lock", f"/tmp/.X11-unix/X{self.display}")
+        }
         runtime = os.path.join(self.workdir, "runtime")
         os.mkdir(runtime, 0o700)
         self.env = {
@@ -357,16 +366,17 @@ class Session:
             self.xvfb = None
         if self.display is not None:
             # Tests run side by side, so once our server is gone another one may take the same
-            # display number; its lock and socket are not ours to report or remove.
-            owner = _lock_owner(f"/tmp/.X{self.display}-lock")
-            if owner is None or owner == server_pid or not _alive(owner):
-                for path in (f"/tmp/.X{self.display}-lock", f"/tmp/.X11-unix/X{self.display}"):
-                    if os.path.exists(path):
-                        problems.append(f"{path} was left behind")
-                        try:
-                            os.unlink(path)
-                        except OSError:
-                            pass
+            # display number at once; its lock and socket are not ours to report or remove.
+            for path, started in self.server_files.items():
+                now = _file_identity(path)
+                if now is None:
+                    continue
+                if now == started or (path.endswith("-lock") and _lock_owner(path) == server_pid):
+                    problems.append(f"{path} was left behind")
+                    try:
+                        os.unlink(path)
+                    except OSError:
+                        pass
             self.display = None
         if self.workdir is not None:
             shutil.rmtree(self.workdir, ignore_errors=True)
