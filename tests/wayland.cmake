@@ -11,8 +11,9 @@ if(NOT TESSALINE_WESTON)
 endif()
 set(TESSALINE_WESTON_SESSION ${CMAKE_CURRENT_LIST_DIR}/weston-session.sh)
 
-# Built like the other suites, but run on Wayland rather than offscreen.
-set_tests_properties(tst_wayland PROPERTIES DISABLED TRUE)
+qt_add_executable(tst_wayland ${CMAKE_CURRENT_LIST_DIR}/wayland/tst_wayland.cpp)
+target_link_libraries(tst_wayland PRIVATE tessaline_test_support)
+tessaline_set_compile_options(tst_wayland)
 add_test(NAME tst_wayland_weston
          COMMAND bash ${TESSALINE_WESTON_SESSION} -- $<TARGET_FILE:tst_wayland>)
 set_tests_properties(tst_wayland_weston PROPERTIES
