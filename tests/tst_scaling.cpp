@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
@@ -291,6 +292,66 @@ private slots:
         const QList<Run> expected = {
             {background, 2 * factor}, {ink, factor}, {background, 2 * factor}};
         QCOMPARE(runs, expected);
+    }
+
+    // On a screen scaled by a fraction the diagram's lines and borders stay sharp: crossed at
+    // their middle, only the colours on either side and the ink, no blend, and the ink as wide
+    // as the scale rounded down or up.
+    void diagramLinesStaySharpAtFractionalScales_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<qreal>("scale");
+        // clang-format off
+        for (qreal scale : {1.25, 1.5, 1.75}) {
+            QTest::addRow("Line11 across the bottom at %g", scale) << "Line11" << scale;
+            QTest::addRow("Line8 the Request shaft at %g", scale) << "Line8" << scale;
+            QTest::addRow("lblInput1 border at %g", scale) << "lblInput1" << scale;
+        }
+        // clang-format on
+    }
+
+    void diagramLinesStaySharpAtFractionalScales() {
+        QFETCH(QString, element);
+        QFETCH(qreal, scale);
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        QVERIFY(diagram);
+        DiagramCanvas& canvas = diagram->canvas();
+        const CanvasElementDesign* e = canvas.model().design(element);
+        QVERIFY(e);
+        QImage image((QSizeF(canvas.size()) * scale).toSize(), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::magenta);
+        canvas.render(&image);
+
+        const QRgb background = systemColor(SystemColor::ButtonFace).rgb();
+        const QRgb ink = systemColor(e->foreColor).rgb();
+        QRgb inside = background;
+        QPointF middle;
+        QPoint across;
+        if (e->kind == CanvasKind::Line) {
+            const QLine px = Twips::toPixels(QLine(e->x1, e->y1, e->x2, e->y2));
+            middle = QPointF(px.p1() + px.p2()) / 2;
+            across = px.dy() == 0 ? QPoint(0, 1) : QPoint(1, 0);
+        } else {
+            // Down through the middle of the box's top edge, from the window into the box.
+            const QRect box = Twips::toPixels(e->left, e->top, e->width, e->height);
+            middle = QPointF(box.center().x(), box.top());
+            across = QPoint(0, 1);
+            inside = systemColor(e->backColor).rgb();
+        }
+        const QPoint at = (middle * scale).toPoint();
+        const QList<Run> runs = runsAlong(image, at - across * 4, at + across * 5);
+        QStringList described;
+        for (const Run& run : runs)
+            described << QStringLiteral("%1 x %2").arg(QColor(run.color).name()).arg(run.length);
+        QVERIFY2(runs.size() == 3, qPrintable(described.join(u", ")));
+        QCOMPARE(runs[0].color, background);
+        QCOMPARE(runs[1].color, ink);
+        QCOMPARE(runs[2].color, inside);
+        QVERIFY2(runs[1].length >= std::floor(scale) && runs[1].length <= std::ceil(scale),
+                 qPrintable(QString::number(runs[1].length)));
+        program.forms().UnloadAll();
     }
 
     void diagramTextIsDrawnAtDeviceResolution_data() {
