@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("no such file") << QStringList{"--export", "x.png", "gone.tessaline"} << none << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
         QTest::newRow("answers file is a folder") << QStringList{"--export", "x.png", "folder.pdf"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder, not a file\\.\n$" << 1;
         QTest::newRow("output is a folder") << QStringList{"--export", "folder.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
-        QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: it cannot be written \\(.+\\)\\.\n$" << 1;
+        QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: the folder it goes in does not exist\\.\n$" << 1;
         QTest::newRow("--help, German session") << QStringList{"--help"} << german << 0 << "Render the diagram of FILE to OUT" << "" << 0;
         QTest::newRow("unknown option, German session") << QStringList{"--colour"} << german << 2 << "" << usage << 4;
         QTest::newRow("bad count, German session") << QStringList{"--export", "x.pdf", "count7.tessaline"} << german << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\", but a count.*\\.\n$" << 1;

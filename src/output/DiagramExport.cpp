@@ -8,21 +8,54 @@
 #include "shell/Twips.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include <cmath>
-#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
-// The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramExport", text);
+// The characters that XML 1.0 forbids in any form: control characters but the tab and the line
+// ends, halves of characters, U+FFFE and U+FFFF.
+bool forbiddenInXml(char32_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xd800 && c <= 0xdfff) ||
+           c == 0xfffe || c == 0xffff;
+}
+
+// A name as a document's title: one line, every control character a blank as the diagram draws
+// it, and nothing that XML forbids.
+QString titleText(const QString& name) {
+    QString text;
+    for (const char32_t c : QStringView(name).toUcs4()) {
+        const bool blank = QChar::category(c) == QChar::Other_Control ||
+                           QChar::category(c) == QChar::Separator_Line ||
+                           QChar::category(c) == QChar::Separator_Paragraph;
+        if (blank)
+            text += u' ';
+        else if (forbiddenInXml(c))
+            text += QChar::ReplacementCharacter;
+        else
+            text += QString::fromUcs4(&c, 1);
+    }
+    return text;
+}
+
+// Qt's SVG writer puts the title in as it is given, markup and all; it goes in as a word of ours
+// and is replaced by the escaped title afterwards.
+constexpr char titleWord[] = "TessalineTitleMark";
+
+// The drawing's own texts pass through Qt's writer, which escapes markup but not the characters
+// XML forbids; in UTF-8, a byte below 0x20 is always such a character itself.
+QByteArray withoutForbiddenCharacters(QByteArray svg) {
+    for (char& c : svg) {
+        if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            c = ' ';
+    }
+    return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
 }
 
 } // namespace
@@ -83,15 +116,17 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                   const PageLayout::PaintFunction& paint, QSize pngSize) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    const QString shownTitle = titleText(title);
     switch (format) {
     case Format::Pdf:
-        if (!PageLayout::writePdf(buffer, PageLayout::defaultLayout(), twipsSize, title, paint))
+        if (!PageLayout::writePdf(buffer, PageLayout::defaultLayout(), twipsSize, shownTitle,
+                                  paint))
             return {};
         break;
     case Format::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setTitle(title);
+        svg.setTitle(QLatin1String(titleWord));
         svg.setDescription(QStringLiteral("Drawn by Tessaline"));
         // Shown at the window's size, drawn in twips: the captions keep their exact places.
         svg.setSize(pixelSize(twipsSize));
@@ -103,7 +138,13 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
         paint(painter);
         if (!painter.end())
             return {};
-        break;
+        QByteArray bytes = withoutForbiddenCharacters(buffer.data());
+        const QByteArray mark = QByteArray("<title>") + titleWord + "</title>";
+        const qsizetype at = bytes.indexOf(mark);
+        if (at < 0)
+            return {};
+        return bytes.replace(at, mark.size(),
+                             "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
     }
     case Format::Png: {
         if (pngSize.isEmpty())
@@ -126,15 +167,10 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
     return buffer.data();
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    if (path == u"-") {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
-            !out.flush())
-            return tr("standard output cannot be written (%1)").arg(out.errorString());
-        return QString();
-    }
-    return WholeFile::write(path, bytes);
+QString writeFile(const QString& path, const QByteArray& bytes, WholeFile::PipeReader reader) {
+    if (path == u"-")
+        return WholeFile::writeInto(STDOUT_FILENO, bytes);
+    return WholeFile::write(path, bytes, reader);
 }
 
 } // namespace DiagramExport

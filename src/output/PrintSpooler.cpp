@@ -3,6 +3,8 @@
 
 #include "output/PrintSpooler.h"
 
+#include "shell/WholeFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
@@ -13,7 +15,6 @@
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPromise>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QWidget>
@@ -68,19 +69,16 @@ Printing::Outcome spool(Printing::Backend& backend, const QByteArray& pdf, Print
     QTemporaryFile file(folder + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!file.open())
         return failed(file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.flush())
-        return failed(file.errorString());
+    if (const QString problem = WholeFile::writeNew(file, pdf); !problem.isEmpty())
+        return failed(problem);
     file.close();
-    if (file.error() != QFileDevice::NoError || QFileInfo(file.fileName()).size() != pdf.size())
-        return failed(file.errorString());
     job.file = file.fileName();
     return backend.submit(job, askPassword);
 }
 
 Printing::Outcome saveInto(const QString& path, const QByteArray& pdf) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        return notWritten(path, file.errorString(), true);
+    if (const QString problem = WholeFile::write(path, pdf); !problem.isEmpty())
+        return notWritten(path, problem, true);
     return Printing::Outcome{Printing::Result::Printed, {}, {}, 0, path};
 }
 

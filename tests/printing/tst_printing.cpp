@@ -463,7 +463,7 @@ private slots:
         QTest::newRow("printers, none the default") << Situation::NoDefaultPrinter << 1 << QStringList{"there are printers, but none of them is the default", "Print\u2026 (Ctrl+P)"} << QString() << 0;
         QTest::newRow("no printer at all") << Situation::NoPrinterAtAll << 1 << QStringList{"No printer is set up"} << QString() << 0;
         QTest::newRow("stopped printer") << Situation::StoppedPrinter << 1 << QStringList{"is stopped (paper jam)", "waits in its queue", "Print\u2026 (Ctrl+P)"} << test << 1;
-        QTest::newRow("temporary folder full") << Situation::FullTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "No space left on device", "Nothing was sent to the printer"} << test << 0;
+        QTest::newRow("temporary folder full") << Situation::FullTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "(the disk is full)", "Nothing was sent to the printer"} << test << 0;
         QTest::newRow("temporary folder missing") << Situation::MissingTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "does not exist", "which is not at fault"} << test << 0;
         QTest::newRow("refusing printer") << Situation::RefusingPrinter << 1 << QStringList{"is not accepting jobs (closed for the test)", "Print\u2026 (Ctrl+P)"} << test << 0;
         QTest::newRow("login, cancelled") << Situation::LoginCancelled << 1 << QStringList{"needs a login", "Unauthorized"} << QStringLiteral("TessalineLogin") << 0;
