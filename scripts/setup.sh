@@ -12,6 +12,8 @@ packages=(
     # Liberation has no CJK glyphs: WenQuanYi Micro Hei draws Chinese, Japanese and Korean names.
     fonts-liberation fonts-dejavu-core fonts-wqy-microhei
     cups cups-client cups-filters cups-bsd ghostscript poppler-utils
+    # xmllint reads every exported SVG as a strict XML parser would.
+    libxml2-utils
     xvfb xdotool xclip x11-utils x11-apps imagemagick python3
     desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db groff-base
     # lintian and devscripts' hardening-check judge the Debian package.

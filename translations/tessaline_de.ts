@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ein Ordner ist, keine Datei</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>es diese Datei nicht gibt</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>sie nicht gelesen werden kann (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>sie größer als %1 KiB ist, so groß wie keine Antwortdatei</translation>
     </message>
@@ -151,10 +139,90 @@
     </message>
 </context>
 <context>
-    <name>DiagramExport</name>
+    <name>DiagramWindow</name>
     <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>die Standardausgabe nicht geschrieben werden kann (%1)</translation>
+        <source>Input Processing</source>
+        <translation>Eingabeverarbeitung</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Ausgabeverarbeitung</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfrage</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnosedaten</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Systemkontextdiagramm</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Vorheriges Formular</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Ergebnis drucken</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>das Diagramm nicht gezeichnet werden konnte</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
     </message>
 </context>
 <context>
@@ -254,21 +322,6 @@
     <message>
         <source>Display Result</source>
         <translation>Ergebnis anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>WindowLayer</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>Möchten Sie das Programm beenden?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,101 +481,97 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>es ein Ordner ist</translation>
+        <source>Platform:</source>
+        <translation>Plattform:</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>sie nicht geschrieben werden kann (%1)</translation>
+        <source>Windows Application</source>
+        <translation>Windows-Anwendung</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Tessaline logo</source>
+        <translation>Tessaline-Logo</translation>
+    </message>
+    <message>
+        <source>Developed By:</source>
+        <translation>Entwickelt von:</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Beliebige Taste drücken</translation>
     </message>
 </context>
 <context>
-    <name>DiagramWindow</name>
+    <name>StrictJson</name>
     <message>
-        <source>Input Processing</source>
-        <translation>Eingabeverarbeitung</translation>
+        <source>more follows after the end of the value</source>
+        <translation>nach dem Ende des Werts folgt noch mehr</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Ausgabeverarbeitung</translation>
+        <source>the text ends where a value should be</source>
+        <translation>der Text endet, wo ein Wert stehen sollte</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Anfrage</translation>
+        <source>a character stands where JSON allows none</source>
+        <translation>ein Zeichen steht, wo JSON keines erlaubt</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Abfragen</translation>
+        <source>values are nested more than %1 deep</source>
+        <translation>Werte sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Diagnosedaten</translation>
+        <source>a key in quotes should stand here</source>
+        <translation>hier sollte ein Schlüssel in Anführungszeichen stehen</translation>
     </message>
     <message>
-        <source>System Context Diagram</source>
-        <translation>Systemkontextdiagramm</translation>
+        <source>a colon should follow the key</source>
+        <translation>auf den Schlüssel sollte ein Doppelpunkt folgen</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>hier sollte ein Komma oder eine schließende geschweifte Klammer stehen</translation>
     </message>
     <message>
-        <source>Previous Form</source>
-        <translation>Vorheriges Formular</translation>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>hier sollte ein Komma oder eine schließende eckige Klammer stehen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>eine Zahl ist nicht so geschrieben, wie JSON Zahlen schreibt</translation>
     </message>
     <message>
-        <source>Exit </source>
-        <translation>Beenden</translation>
+        <source>a number is too large</source>
+        <translation>eine Zahl ist zu groß</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>ein Backslash leitet keine Escape-Folge ein, die JSON kennt</translation>
     </message>
     <message>
-        <source>Print the Result</source>
-        <translation>Ergebnis drucken</translation>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>eine \u-Escape-Folge hat keine vier Hexadezimalziffern</translation>
     </message>
     <message>
-        <source>Print…</source>
-        <translation>Drucken…</translation>
+        <source>a \u escape holds only half of a character</source>
+        <translation>eine \u-Escape-Folge enthält nur die Hälfte eines Zeichens</translation>
     </message>
     <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>die Bytes sind kein gültiges UTF-8</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>a text in quotes does not end</source>
+        <translation>ein Text in Anführungszeichen endet nicht</translation>
     </message>
     <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Diagramm exportieren</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>das Diagramm nicht gezeichnet werden konnte</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>ein Steuerzeichen (U+%1) steht ohne Escape-Folge in einem Text</translation>
     </message>
 </context>
 <context>
@@ -577,30 +626,145 @@ Wartung und Selbsttest:</translation>
     </message>
 </context>
 <context>
-    <name>SplashWindow</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Plattform:</translation>
+        <source>it is a folder</source>
+        <translation>es ein Ordner ist</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-Anwendung</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>sie nicht geschrieben werden kann (%1)</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
+        <source>a part of its path is not a folder</source>
+        <translation>ein Teil ihres Pfads kein Ordner ist</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Tessaline-Logo</translation>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>ihr Name in eine Schleife symbolischer Verknüpfungen führt</translation>
     </message>
     <message>
-        <source>Developed By:</source>
-        <translation>Entwickelt von:</translation>
+        <source>its name is too long</source>
+        <translation>ihr Name zu lang ist</translation>
     </message>
     <message>
-        <source>Press any key to continue</source>
-        <translation>Beliebige Taste drücken</translation>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien geöffnet sind</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>das System keinen Speicher mehr hat</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger voll ist</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent aufgebraucht ist</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>die Datei größer würde, als dieses System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>Sie dort nicht schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>der Ordner, in den sie gehört, nicht existiert</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>der Datenträger beim Schreiben einen Fehler gemeldet hat</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm aus ihr liest</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>das Programm, das aus ihr liest, beendet wurde</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>sie gerade benutzt wird</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es diese Datei nicht gibt</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>Sie sie nicht lesen dürfen</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>der Datenträger beim Lesen einen Fehler gemeldet hat</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ein Ordner ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>es eine Pipe (FIFO) ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ein Socket ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ein Gerät ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es keine reguläre Datei ist</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>nur %1 ihrer %2 Bytes auf den Datenträger gelangt sind</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>Sie sie nicht ändern dürfen</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>es ein Socket ist, der keine Datei aufnimmt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es eine symbolische Verknüpfung auf eine Datei ist, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>ein Ordner auf ihrem Weg nicht gelesen werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>Möchten Sie das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@ QString escapedControls(const QString& text) {
         if (control)
             shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
         else
-            shown += QString::fromUcs4(&c, 1);
+            shown += QChar::fromUcs4(c);
     }
     return shown;
 }

@@ -39,7 +39,7 @@ QString titleText(const QString& name) {
         else if (forbiddenInXml(c))
             text += QChar::ReplacementCharacter;
         else
-            text += QString::fromUcs4(&c, 1);
+            text += QChar::fromUcs4(c);
     }
     return text;
 }

@@ -11,17 +11,16 @@
 #include <cmath>
 #include <optional>
 
+namespace StrictJson {
 namespace {
-
-// The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("StrictJson", text);
-}
 
 // Deeper than any answers file, and shallow enough that no stack runs out.
 constexpr int deepest = 64;
 
 class Parser {
+    // The problems are told to the user in the windows, in the user's language.
+    Q_DECLARE_TR_FUNCTIONS(StrictJson)
+
 public:
     explicit Parser(const QByteArray& bytes, qsizetype start)
         : m_bytes(bytes)
@@ -303,7 +302,7 @@ private:
             fail(tr("the bytes are not valid UTF-8"), start);
             return false;
         }
-        text += QString::fromUcs4(&point, 1);
+        text += QChar::fromUcs4(point);
         m_at += length;
         return true;
     }
@@ -343,8 +342,6 @@ private:
 };
 
 } // namespace
-
-namespace StrictJson {
 
 Result parse(const QByteArray& bytes) {
     const bool byteOrderMark = bytes.startsWith("\xef\xbb\xbf");

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The helpers are inside the namespace, so the catalogue files their texts under its name.
+namespace WholeFile {
 namespace {
 
 QString tr(const char* text) {
@@ -289,8 +291,6 @@ QString replace(const QByteArray& path, const QByteArray& bytes, const struct st
 }
 
 } // namespace
-
-namespace WholeFile {
 
 QString write(const QString& path, const QByteArray& bytes, PipeReader reader) {
     const Target target = resolve(QFile::encodeName(path));
