@@ -49,7 +49,7 @@ private:
 
 // The caption as a listener should hear it: what the drawing shows, blanks folded.
 QString spoken(const DiagramCanvasModel& model, const QString& element) {
-    return DiagramCanvas::layoutText(model.caption(element)).simplified();
+    return CaptionSetter::layoutText(model.caption(element)).simplified();
 }
 
 // An element's place on the canvas, in pixels; a line's is the box its pixels fill.
