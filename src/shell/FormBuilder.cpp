@@ -80,9 +80,7 @@ LineElement::LineElement(const QLine& twipsLine, SystemColor color, QWidget* par
     , m_line(twipsLine)
     , m_color(color) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QLine px = Twips::toPixels(twipsLine);
-    const QRect bounds = QRect(px.p1(), px.p2()).normalized().adjusted(0, 0, 1, 1);
-    setGeometry(bounds);
+    setGeometry(Twips::lineBounds(twipsLine));
 }
 
 void LineElement::paintEvent(QPaintEvent*) {
