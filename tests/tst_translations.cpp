@@ -23,6 +23,8 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // Whether a text laid out in `width` pixels with word wrap fits `height`: no word is broken
@@ -171,6 +173,42 @@ private slots:
             QVERIFY2(!it->unfinished && !it->translation.isEmpty(), qPrintable(where));
             QCOMPARE(marks(it->translation), marks(it.key().second));
         }
+    }
+
+    // The launcher and the software-centre listing speak every language the windows speak.
+    void theLauncherAndTheListingSpeakEveryLanguage() {
+        QFile desktop(
+            QStringLiteral(TESSALINE_SOURCE_DIR "/data/io.github.tessaline.tessaline.desktop"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(desktop.readAll()).split(u'\n');
+        QFile metainfo(QStringLiteral(TESSALINE_SOURCE_DIR
+                                      "/data/io.github.tessaline.tessaline.metainfo.xml.in"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QMap<QString, QStringList> listed; // by language, the elements in it
+        QXmlStreamReader xml(&metainfo);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                const QString language =
+                    xml.attributes().value(QLatin1String("xml:lang")).toString();
+                if (!language.isEmpty())
+                    listed[language].append(xml.name().toString());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const QString& language : languages()) {
+            for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+                const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+                const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& l) {
+                    return l.startsWith(prefix);
+                });
+                QVERIFY2(line != lines.cend() && line->size() > prefix.size(), qPrintable(prefix));
+            }
+            // The summary and both paragraphs of the description.
+            QCOMPARE(
+                listed.value(language),
+                (QStringList{QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("p")}));
+        }
+        QCOMPARE(listed.size(), languages().size());
     }
 
     void languageFollowsTheLocale_data() {
