@@ -4,11 +4,11 @@
 #include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 
+#include "app/AnswersSession.h"
+#include "app/Startup.h"
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "io/AnswersFile.h"
-#include "io/AnswersSession.h"
-#include "shell/Startup.h"
+#include "diagram/DiagramWindow.h"
+#include "record/AnswersFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,14 +75,14 @@ private slots:
     void theFirstPageAndTheExitQuestion() {
         ProgramUnderTest program;
         program.forms().setMessageBoxAnswerer({});
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QCOMPARE(page->windowTitle(), expected().firstPage);
         QCOMPARE(page->element<QPushButton>(QStringLiteral("cmdNext"))->text(), expected().next);
 
         QStringList buttons;
         QString prompt;
-        connect(&program.forms(), &Forms::messageBoxShown, page, [&] {
+        connect(&program.forms(), &WindowLayer::messageBoxShown, page, [&] {
             // Queued, so it runs inside the real box's own event loop.
             QTimer::singleShot(0, page, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(buttons, expected().exitButtons);
         QCOMPARE(prompt, expected().exitPrompt);
         QVERIFY(page->isVisible());
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void aBadAnswersFile() {
@@ -119,7 +119,7 @@ private slots:
             dialogs.append(request);
             return FileDialogAnswer{path, request.selectedFilter};
         });
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QTest::keyClick(page->windowHandle(), Qt::Key_O, Qt::ControlModifier);
 
@@ -129,13 +129,13 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes()[0].prompt,
                  expected().badCount.arg(QDir::toNativeSeparators(path)));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void theDiagram() {
         fillTemplate(QStringLiteral("2"), QStringLiteral("2"));
         ProgramUnderTest program;
-        auto* diagram = static_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = static_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowExposed(diagram));
         QCOMPARE(diagram->windowTitle(), expected().diagram);
         QStringList captions;
@@ -146,7 +146,7 @@ private slots:
         for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
             entries.append(diagram->menuAction(QLatin1String(name))->text());
         QCOMPARE(entries, expected().menu);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Proceso de entrada</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Proceso de salida</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Consultas</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnósticos</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Diagrama de contexto del sistema</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Formulario anterior</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Imprimir el resultado</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exportar el diagrama</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>no se pudo dibujar el diagrama</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>El diagrama no se exportó a «%1» porque %2.</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>Mostrar el resultado</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>¿Desea salir del programa?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Este botón vuelve al formulario anterior.</translation>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>Platform:</source>
+        <translation>Plataforma:</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>no se puede escribir (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>Proceso de entrada</translation>
+        <source>Windows Application</source>
+        <translation>Aplicación Windows</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Proceso de salida</translation>
+        <source>Version:</source>
+        <translation>Versión:</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Solicitud</translation>
+        <source>Tessaline logo</source>
+        <translation>Logotipo de Tessaline</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Consultas</translation>
+        <source>Developed By:</source>
+        <translation>Desarrollado por:</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Diagnósticos</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>Diagrama de contexto del sistema</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>Formulario anterior</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>Imprimir el resultado</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportar…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Exportar el diagrama</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>no se pudo dibujar el diagrama</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>El diagrama no se exportó a «%1» porque %2.</translation>
+        <source>Press any key to continue</source>
+        <translation>Pulse cualquier tecla</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>Información de la plantilla</translation>
@@ -577,30 +578,29 @@ mantenimiento y autoprueba:</translation>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Plataforma:</translation>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicación Windows</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>no se puede escribir (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Versión:</translation>
+        <source>Do you want to exit?</source>
+        <translation>¿Desea salir del programa?</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Logotipo de Tessaline</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>Desarrollado por:</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>Pulse cualquier tecla</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

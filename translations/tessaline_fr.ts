@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Traitement d’entrée</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Traitement de sortie</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Demande</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Requêtes</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Diagramme de contexte du système</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Formulaire précédent</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exporter le diagramme</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>le diagramme n’a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Le diagramme n’a pas été exporté vers « %1 », car %2.</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>Afficher le résultat</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>Voulez-vous quitter le programme ?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
+        <source>Platform:</source>
+        <translation>Plateforme :</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>il ne peut pas être écrit (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>Traitement d’entrée</translation>
+        <source>Windows Application</source>
+        <translation>Application Windows</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Traitement de sortie</translation>
+        <source>Version:</source>
+        <translation>Version :</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Demande</translation>
+        <source>Tessaline logo</source>
+        <translation>Logo de Tessaline</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Requêtes</translation>
+        <source>Developed By:</source>
+        <translation>Développé par :</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Diagnostics</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>Diagramme de contexte du système</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>Formulaire précédent</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>Imprimer le résultat</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimer…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exporter…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Exporter le diagramme</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>le diagramme n’a pas pu être dessiné</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Le diagramme n’a pas été exporté vers « %1 », car %2.</translation>
+        <source>Press any key to continue</source>
+        <translation>Appuyez sur une touche</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>Informations du modèle</translation>
@@ -577,30 +578,29 @@ maintenance et d’autotest :</translation>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Plateforme :</translation>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Application Windows</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>il ne peut pas être écrit (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Version :</translation>
+        <source>Do you want to exit?</source>
+        <translation>Voulez-vous quitter le programme ?</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Logo de Tessaline</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>Développé par :</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>Appuyez sur une touche</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

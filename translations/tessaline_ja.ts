@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>入力処理</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>出力処理</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>要求</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>照会</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>診断データ</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>システムコンテキスト図</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>前のフォーム</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>結果を印刷</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 図形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>図のエクスポート</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>図を描画できなかった</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>%2ため、図を「%1」にエクスポートできませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>結果を表示</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>プログラムを終了しますか？</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>フォルダである</translation>
+        <source>Platform:</source>
+        <translation>プラットフォーム：</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>書き込めない (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>入力処理</translation>
+        <source>Windows Application</source>
+        <translation>Windows アプリ</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>出力処理</translation>
+        <source>Version:</source>
+        <translation>バージョン：</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>要求</translation>
+        <source>Tessaline logo</source>
+        <translation>Tessaline ロゴ</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>照会</translation>
+        <source>Developed By:</source>
+        <translation>開発者：</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>診断データ</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>システムコンテキスト図</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>前のフォーム</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>結果を印刷</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>印刷…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>エクスポート…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF 文書 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG 図形 (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG 画像 (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>図のエクスポート</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>図を描画できなかった</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>%2ため、図を「%1」にエクスポートできませんでした。</translation>
+        <source>Press any key to continue</source>
+        <translation>何かキーを押してください</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>テンプレート情報</translation>
@@ -577,30 +578,29 @@ maintenance and Self-test:</source>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>プラットフォーム：</translation>
+        <source>it is a folder</source>
+        <translation>フォルダである</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows アプリ</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>書き込めない (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>バージョン：</translation>
+        <source>Do you want to exit?</source>
+        <translation>プログラムを終了しますか？</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Tessaline ロゴ</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>開発者：</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>何かキーを押してください</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

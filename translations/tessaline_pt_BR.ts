@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Processo de entrada</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Processo de saída</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Consultas</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnósticos</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Diagrama de contexto do sistema</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Formulário anterior</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Imprimir o resultado</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exportar diagrama</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>não foi possível desenhar o diagrama</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>O diagrama não foi exportado para “%1” porque %2.</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>Mostrar o resultado</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>Deseja sair do programa?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Este botão volta ao formulário anterior.</translation>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>é uma pasta</translation>
+        <source>Platform:</source>
+        <translation>Plataforma:</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>não pode ser gravado (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>Processo de entrada</translation>
+        <source>Windows Application</source>
+        <translation>Aplicativo do Windows</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Processo de saída</translation>
+        <source>Version:</source>
+        <translation>Versão:</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Pedido</translation>
+        <source>Tessaline logo</source>
+        <translation>Logotipo do Tessaline</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Consultas</translation>
+        <source>Developed By:</source>
+        <translation>Desenvolvido por:</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Diagnósticos</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>Diagrama de contexto do sistema</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>Formulário anterior</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>Imprimir o resultado</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportar…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Desenho SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Imagem PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Exportar diagrama</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>não foi possível desenhar o diagrama</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>O diagrama não foi exportado para “%1” porque %2.</translation>
+        <source>Press any key to continue</source>
+        <translation>Pressione qualquer tecla</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>Informações do modelo</translation>
@@ -577,30 +578,29 @@ de manutenção e autoteste:</translation>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Plataforma:</translation>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicativo do Windows</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>não pode ser gravado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Versão:</translation>
+        <source>Do you want to exit?</source>
+        <translation>Deseja sair do programa?</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Logotipo do Tessaline</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>Desenvolvido por:</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>Pressione qualquer tecla</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

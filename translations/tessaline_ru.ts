@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Обработка ввода</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Обработка вывода</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Запросы</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Контекстная диаграмма системы</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Предыдущая форма</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Напечатать результат</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Экспорт диаграммы</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>диаграмму не удалось нарисовать</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Диаграмма не экспортирована в «%1», так как %2.</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>Показать результат</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>Выйти из программы?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>это папка</translation>
+        <source>Platform:</source>
+        <translation>Платформа:</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>в него не удаётся записать (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>Обработка ввода</translation>
+        <source>Windows Application</source>
+        <translation>Windows-программа</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Обработка вывода</translation>
+        <source>Version:</source>
+        <translation>Версия:</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Запрос</translation>
+        <source>Tessaline logo</source>
+        <translation>Логотип Tessaline</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Запросы</translation>
+        <source>Developed By:</source>
+        <translation>Разработчики:</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Диагностика</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>Контекстная диаграмма системы</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>Предыдущая форма</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>Напечатать результат</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Печать…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Экспорт…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Документ PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Рисунок SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Изображение PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Экспорт диаграммы</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>диаграмму не удалось нарисовать</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Диаграмма не экспортирована в «%1», так как %2.</translation>
+        <source>Press any key to continue</source>
+        <translation>Нажмите любую клавишу</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>Сведения о шаблоне</translation>
@@ -577,30 +578,29 @@ maintenance and Self-test:</source>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Платформа:</translation>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-программа</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>в него не удаётся записать (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Версия:</translation>
+        <source>Do you want to exit?</source>
+        <translation>Выйти из программы?</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Логотип Tessaline</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>Разработчики:</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>Нажмите любую клавишу</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,93 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>输入处理</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>输出处理</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>请求</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>诊断数据</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>系统上下文图</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>上一个表单</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>打印结果</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 图形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>导出上下文图</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>无法绘制上下文图</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>上下文图未导出到“%1”，因为%2。</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +341,6 @@
     <message>
         <source>Display Result</source>
         <translation>显示结果</translation>
-    </message>
-</context>
-<context>
-    <name>Forms</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>是否退出程序？</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,105 +500,34 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>它是文件夹</translation>
+        <source>Platform:</source>
+        <translation>平台：</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>无法写入（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>frmDiagram</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>输入处理</translation>
+        <source>Windows Application</source>
+        <translation>Windows 应用程序</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>输出处理</translation>
+        <source>Version:</source>
+        <translation>版本：</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>请求</translation>
+        <source>Tessaline logo</source>
+        <translation>Tessaline 徽标</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>查询</translation>
+        <source>Developed By:</source>
+        <translation>开发者：</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>诊断数据</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>系统上下文图</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>上一个表单</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>打印结果</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>打印…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>导出…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF 文档 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG 图形 (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG 图片 (*.png)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>导出上下文图</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>无法绘制上下文图</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>上下文图未导出到“%1”，因为%2。</translation>
+        <source>Press any key to continue</source>
+        <translation>按任意键继续</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>模板信息</translation>
@@ -577,30 +578,29 @@ maintenance and Self-test:</source>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>平台：</translation>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows 应用程序</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>无法写入（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>版本：</translation>
+        <source>Do you want to exit?</source>
+        <translation>是否退出程序？</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Tessaline 徽标</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>开发者：</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>按任意键继续</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>
