@@ -124,6 +124,23 @@ Catalogue readCatalogue(const QString& language) {
     return catalogue;
 }
 
+// What a label sized to its text runs into: an element beside it, or the edge of what holds it.
+QString overrun(const Form& form, const ElementDesign& e) {
+    const auto* label = form.element<QLabel>(e.name);
+    const QRect box = label->geometry();
+    if (!label->parentWidget()->rect().contains(box))
+        return QStringLiteral("\"%1\" runs out of its window").arg(label->text());
+    for (const ElementDesign& other : form.design().elements) {
+        if (&other == &e || other.kind == ElementKind::Frame || other.kind == ElementKind::Line)
+            continue;
+        const QWidget* widget = form.element<QWidget>(other.name);
+        if (widget && widget->parentWidget() == label->parentWidget() &&
+            widget->isVisibleTo(label->parentWidget()) && widget->geometry().intersects(box))
+            return QStringLiteral("\"%1\" runs into %2").arg(label->text(), other.name);
+    }
+    return {};
+}
+
 void showEveryWindow(ProgramUnderTest& program) {
     TemplateRecord::current().InputCount = QStringLiteral("6");
     TemplateRecord::current().OutputCount = QStringLiteral("6");
@@ -275,6 +292,13 @@ private slots:
                     const QRect area = visibleArea(*form, e);
                     const QString fault = cutLine(label->text(), label->font(), area.width(),
                                                   area.height(), label->alignment());
+                    if (!fault.isEmpty())
+                        faults.append(where + QStringLiteral(": ") + fault);
+                    ++checked;
+                } else if (e.kind == ElementKind::Label) {
+                    // A label that takes the size of its text grows to the right: it must not
+                    // run into another element or out of its window.
+                    const QString fault = overrun(*form, e);
                     if (!fault.isEmpty())
                         faults.append(where + QStringLiteral(": ") + fault);
                     ++checked;

@@ -503,7 +503,7 @@ Este botón vuelve al formulario anterior.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Plataforma:</translation>
+        <translation>Sistema:</translation>
     </message>
     <message>
         <source>Windows Application</source>

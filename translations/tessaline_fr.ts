@@ -503,7 +503,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Plateforme :</translation>
+        <translation>Système :</translation>
     </message>
     <message>
         <source>Windows Application</source>

@@ -503,7 +503,7 @@ Use this button to go back to previuous form.</source>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>プラットフォーム：</translation>
+        <translation>環境：</translation>
     </message>
     <message>
         <source>Windows Application</source>
@@ -511,7 +511,7 @@ Use this button to go back to previuous form.</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation>バージョン：</translation>
+        <translation>Ver.：</translation>
     </message>
     <message>
         <source>Tessaline logo</source>
@@ -555,7 +555,7 @@ Process and Control Function:</source>
     <message>
         <source>2. Please Enter the name of
 User Interface Processing:</source>
-        <translation>2. ユーザーインターフェイス処理の
+        <translation>2. ユーザーインターフェイスの
 名前を入力してください：</translation>
     </message>
     <message>

@@ -503,7 +503,7 @@ Este botão volta ao formulário anterior.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Plataforma:</translation>
+        <translation>Sistema:</translation>
     </message>
     <message>
         <source>Windows Application</source>

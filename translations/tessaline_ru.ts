@@ -503,7 +503,7 @@ Use this button to go back to previuous form.</source>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Платформа:</translation>
+        <translation>Система:</translation>
     </message>
     <message>
         <source>Windows Application</source>
