@@ -468,6 +468,26 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Das Diagramm wurde nicht gedruckt: Die Druckbibliothek des Programms konnte nicht geladen werden%1. Eine erneute Installation von Tessaline stellt sie wieder her.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat so langsam geantwortet, dass es die Seite nach %1 Sekunden noch nicht angenommen hatte, und das Programm hat aufgegeben. In seiner Warteschlange ist nichts zurückgeblieben; versuchen Sie es später noch einmal, oder fragen Sie, wer die Drucker betreut.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem (CUPS) läuft nicht; unter „%1“ antwortet nichts. Starten Sie den Druckdienst, oder fragen Sie, wer die Drucker betreut, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat die Verbindung geschlossen, bevor es die Seite hatte%1, und in seiner Warteschlange ist nichts zurückgeblieben. Drücken Sie erneut auf Drucken; geschieht es wieder, fragen Sie, wer die Drucker betreut.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Das Diagramm wurde an den Drucker „%1“ gesendet, aber das Drucksystem hat nicht bestätigt, dass es die Seite angenommen hat%2. Sie wird vielleicht trotzdem gedruckt: Sehen Sie in der Warteschlange des Druckers nach, bevor Sie sie noch einmal drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Der in %2 eingestellte Standarddrucker „%1“ existiert nicht. Wählen Sie mit Drucken… (Strg+P) einen anderen Drucker, oder stellen Sie einen vorhandenen Drucker als Standard ein.</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

@@ -468,6 +468,26 @@ Este botón vuelve al formulario anterior.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>El diagrama no se imprimió: no se pudo cargar la biblioteca de impresión del programa%1. Instalar Tessaline de nuevo la restablece.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión respondió tan despacio que no había tomado la página al cabo de %1 segundos, y el programa desistió. No quedó nada en su cola; inténtelo más tarde o consulte a quien se ocupe de las impresoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión (CUPS) no está en marcha; nada responde en «%1». Inicie el servicio de impresión o consulte a quien se ocupe de las impresoras, y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión cerró la conexión antes de tener la página%1, y no quedó nada en su cola. Pulse Imprimir de nuevo; si vuelve a ocurrir, consulte a quien se ocupe de las impresoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>El diagrama se envió a la impresora «%1», pero el sistema de impresión no confirmó que tomara la página%2. Puede que se imprima de todos modos: mire la cola de la impresora antes de imprimirlo otra vez.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>El diagrama no se imprimió: la impresora predeterminada «%1» indicada en %2 no existe. Elija otra impresora con Imprimir… (Ctrl+P) o establezca como predeterminada una impresora que exista.</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

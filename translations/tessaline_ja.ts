@@ -468,6 +468,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>図を印刷できませんでした。プログラムの印刷ライブラリを読み込めませんでした%1。Tessaline を再インストールすると元に戻ります。</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>図を印刷できませんでした。印刷システムの応答が遅く、%1 秒たってもページを受け取らなかったため、プログラムは中止しました。キューには何も残っていません。後でもう一度試すか、プリンタの管理者に問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>図を印刷できませんでした。印刷システム (CUPS) が動作していません。「%1」では何も応答しません。印刷サービスを起動するか、プリンタの管理者に問い合わせてから、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>図を印刷できませんでした。印刷システムがページを受け取る前に接続を閉じました%1。キューには何も残っていません。もう一度「印刷」を押してください。再び起きる場合は、プリンタの管理者に問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>図をプリンタ「%1」に送りましたが、印刷システムはページの受け取りを確認しませんでした%2。それでも印刷される可能性があります。もう一度印刷する前に、プリンタのキューを確認してください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>図を印刷できませんでした。%2 で設定された既定のプリンタ「%1」が存在しません。「印刷…」(Ctrl+P) で別のプリンタを選ぶか、存在するプリンタを既定に設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

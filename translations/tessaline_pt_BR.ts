@@ -468,6 +468,26 @@ Este botão volta ao formulário anterior.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>O diagrama não foi impresso: não foi possível carregar a biblioteca de impressão do programa%1. Instalar o Tessaline novamente a restaura.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão respondeu tão devagar que não tinha recebido a página depois de %1 segundos, e o programa desistiu. Nada ficou na fila; tente novamente mais tarde ou pergunte a quem cuida das impressoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão (CUPS) não está em execução; nada responde em “%1”. Inicie o serviço de impressão ou pergunte a quem cuida das impressoras e pressione Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão fechou a conexão antes de receber a página%1, e nada ficou na fila. Pressione Imprimir novamente; se acontecer de novo, pergunte a quem cuida das impressoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>O diagrama foi enviado à impressora “%1”, mas o sistema de impressão não confirmou que recebeu a página%2. Ela pode ser impressa mesmo assim: veja a fila da impressora antes de imprimi-la de novo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>O diagrama não foi impresso: a impressora padrão “%1” definida em %2 não existe. Escolha outra impressora com Imprimir… (Ctrl+P) ou defina como padrão uma impressora que exista.</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

@@ -468,6 +468,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Диаграмма не напечатана: не удалось загрузить библиотеку печати программы%1. Переустановка Tessaline её восстановит.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Диаграмма не напечатана: система печати отвечала так медленно, что за %1 с так и не приняла страницу, и программа прекратила попытку. В её очереди ничего не осталось; повторите попытку позже или обратитесь к тому, кто обслуживает принтеры.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Диаграмма не напечатана: система печати (CUPS) не запущена; по адресу «%1» никто не отвечает. Запустите службу печати или обратитесь к тому, кто обслуживает принтеры, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Диаграмма не напечатана: система печати закрыла соединение, не получив страницу%1, и в её очереди ничего не осталось. Снова нажмите «Печать»; если это повторится, обратитесь к тому, кто обслуживает принтеры.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Диаграмма отправлена на принтер «%1», но система печати не подтвердила, что приняла страницу%2. Она всё же может быть напечатана: загляните в очередь принтера, прежде чем печатать её снова.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Диаграмма не напечатана: принтер по умолчанию «%1», заданный в %2, не существует. Выберите другой принтер через «Печать…» (Ctrl+P) или назначьте принтером по умолчанию существующий принтер.</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

@@ -468,6 +468,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>上下文图未打印：无法加载程序的打印库%1。重新安装 Tessaline 即可恢复。</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>上下文图未打印：打印系统响应太慢，%1 秒后仍未接收页面，程序已放弃。其队列中没有留下任何内容；请稍后再试，或询问负责打印机的人员。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>上下文图未打印：打印系统 (CUPS) 未运行；“%1”处无人响应。请启动打印服务，或询问负责打印机的人员，然后再次按“打印”。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>上下文图未打印：打印系统在收到页面之前关闭了连接%1，其队列中没有留下任何内容。请再次按“打印”；如果再次发生，请询问负责打印机的人员。</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>上下文图已发送到打印机“%1”，但打印系统没有确认已接收页面%2。它仍可能会被打印：再次打印之前，请查看打印机的队列。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>上下文图未打印：在 %2 中设置的默认打印机“%1”不存在。请用“打印…”(Ctrl+P) 选择另一台打印机，或将一台存在的打印机设为默认打印机。</translation>
+    </message>
 </context>
 <context>
     <name>Printing::Spooler</name>

@@ -101,6 +101,26 @@ QString message(const Outcome& o) {
                   "seconds. It may be busy or out of order; try again later, or ask whoever "
                   "looks after the printers.")
             .arg(answerTimeoutSeconds);
+    case Result::TooSlow:
+        return tr("The diagram was not printed: the print system answered so slowly that it had "
+                  "not taken the page after %1 seconds, and the program gave up. Nothing was "
+                  "left in its queue; try again later, or ask whoever looks after the printers.")
+            .arg(deadlineSeconds);
+    case Result::NotRunning:
+        return tr("The diagram was not printed: the print system (CUPS) is not running; nothing "
+                  "answers at \"%1\". Start the print service, or ask whoever looks after the "
+                  "printers, then press Print again.")
+            .arg(o.detail);
+    case Result::ConnectionLost:
+        return tr("The diagram was not printed: the print system closed the connection before "
+                  "it had the page%1, and nothing was left in its queue. Press Print again; if "
+                  "it happens again, ask whoever looks after the printers.")
+            .arg(inParentheses(o.detail));
+    case Result::Unconfirmed:
+        return tr("The diagram was sent to the printer \"%1\", but the print system did not "
+                  "confirm that it took the page%2. It may print all the same: look at the "
+                  "printer's queue before you print it again.")
+            .arg(o.printer, inParentheses(o.detail));
     case Result::Unreachable:
         return tr("The diagram was not printed: the print system (CUPS) is not running or "
                   "cannot be reached%1. Start the print service, or ask whoever looks after the "
@@ -109,6 +129,11 @@ QString message(const Outcome& o) {
     case Result::NoPrinter:
         return tr("No printer is set up, so the diagram was not printed. Add a printer in the "
                   "system's printer settings, then press Print again.");
+    case Result::PrinterMissing:
+        return tr("The diagram was not printed: the default printer \"%1\" set in %2 does not "
+                  "exist. Choose another printer with Print\u2026 (Ctrl+P), or set a printer that "
+                  "exists as the default.")
+            .arg(o.printer, o.detail);
     case Result::NoDefault:
         return tr("The diagram was not printed: there are printers, but none of them is the "
                   "default. Choose one with Print\u2026 (Ctrl+P), or make one the default in the "
@@ -310,7 +335,9 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
         [backend] { return backend->probe(QString()); },
         [this, backend, parent = QPointer<QWidget>(parent), title, size,
          paint](const Outcome& probe) {
-            if (probe.result == Result::NoAnswer || !parent) {
+            // A print system that does not answer in time would hold the dialog, which asks it
+            // for its printers on this thread.
+            if (probe.result == Result::NoAnswer || probe.result == Result::TooSlow || !parent) {
                 finish(probe);
                 return;
             }
