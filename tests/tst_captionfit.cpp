@@ -322,8 +322,11 @@ private slots:
             QString shown;
             for (const DiagramCanvas::CaptionLine& line : canvas.captionFit(route.label).lines)
                 shown += line.text;
-            // Every word on the screen is on paper, in the same lines.
-            QCOMPARE(withoutBlanks(found), withoutBlanks(shown));
+            // Every word on the screen is on paper, in the same lines. The text that comes back
+            // may compose a letter and its accent into one character, or not: both are the same
+            // text.
+            QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
+                     withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
         program.forms().UnloadAll();
     }
