@@ -10,8 +10,8 @@
 #include "support/BenchSupport.h"
 #include "support/Replica.h"
 
+#include "app/Startup.h"
 #include "shell/Form.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,13 +52,13 @@ void skip(benchmark::State& state, const QString& message) {
 
 // Runs `steps`, which build windows on the way to the diagram. A window that the program no
 // longer builds skips the benchmark with its name, with every window unloaded again.
-template <class Steps> bool reached(benchmark::State& state, Forms& forms, Steps steps) {
+template <class Steps> bool reached(benchmark::State& state, WindowLayer& forms, Steps steps) {
     try {
         steps();
         Bench::requireDiagramBuilt(forms);
         return true;
     } catch (const Bench::WindowNotBuilt& missing) {
-        forms.UnloadAll();
+        forms.unloadAll();
         Bench::settle();
         skip(state, Bench::skippedMessage(missing));
         return false;
@@ -68,18 +68,18 @@ template <class Steps> bool reached(benchmark::State& state, Forms& forms, Steps
 // The diagram window filled from the record, painted, and unloaded again, as a submit on the
 // last page and the diagram's Back do it.
 void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
-    Forms& forms = f.program.forms();
+    WindowLayer& forms = f.program.forms();
     if (!reached(state, forms, [&] {
             Bench::fillTemplate(count, count);
             Bench::showAndPaint(forms, WindowName::frmDiagram);
         }))
         return;
-    forms.Unload(WindowName::frmDiagram);
+    forms.unload(WindowName::frmDiagram);
     Bench::settle();
     for (auto _ : state) {
         Bench::fillTemplate(count, count);
         Bench::showAndPaint(forms, WindowName::frmDiagram);
-        forms.Unload(WindowName::frmDiagram);
+        forms.unload(WindowName::frmDiagram);
         Bench::settle();
     }
 }
@@ -97,7 +97,7 @@ void replicaDiagram(benchmark::State& state, const Replica::Window& description)
 // Back on the diagram: the diagram goes and the hidden last page comes back. Only Back is
 // timed; the submit that leads to the diagram again is not.
 void backToPage(benchmark::State& state, Fixture& f) {
-    Forms& forms = f.program.forms();
+    WindowLayer& forms = f.program.forms();
     if (!reached(state, forms, [&] {
             Bench::showAndPaint(forms, WindowName::frmSplash2);
             Bench::walkFromSplash(forms, 6, 6);
@@ -112,7 +112,7 @@ void backToPage(benchmark::State& state, Fixture& f) {
         Bench::settle();
         state.ResumeTiming();
     }
-    forms.UnloadAll();
+    forms.unloadAll();
     Bench::settle();
 }
 
@@ -135,14 +135,14 @@ void replicaBack(benchmark::State& state, Fixture& f) {
 }
 
 void wizardWalk(benchmark::State& state, Fixture& f) {
-    Forms& forms = f.program.forms();
+    WindowLayer& forms = f.program.forms();
     for (auto _ : state) {
         if (!reached(state, forms, [&] {
                 Bench::showAndPaint(forms, WindowName::frmSplash2);
                 Bench::walkFromSplash(forms, 6, 6);
             }))
             break;
-        forms.UnloadAll();
+        forms.unloadAll();
         Bench::settle();
     }
 }
@@ -165,7 +165,7 @@ void replicaWalk(benchmark::State& state, Fixture& f) {
 }
 
 void diagramToPdf(benchmark::State& state, Fixture& f) {
-    Forms& forms = f.program.forms();
+    WindowLayer& forms = f.program.forms();
     const QString pdf = f.files.filePath(QStringLiteral("diagram.pdf"));
     Form* diagram = nullptr;
     if (!reached(state, forms, [&] {
@@ -175,7 +175,7 @@ void diagramToPdf(benchmark::State& state, Fixture& f) {
         return;
     for (auto _ : state)
         Bench::exportDiagramToPdf(*diagram, pdf);
-    forms.Unload(WindowName::frmDiagram);
+    forms.unload(WindowName::frmDiagram);
     Bench::settle();
     if (QFileInfo(pdf).size() <= 0)
         state.SkipWithError("the diagram's PDF file is empty");
@@ -205,7 +205,7 @@ Replica::Window readBack(const QByteArray& description) {
 }
 
 void prepare(Fixture& f) {
-    Forms& forms = f.program.forms();
+    WindowLayer& forms = f.program.forms();
     const std::array walked{WindowName::frmSplash2, WindowName::frmQA1, WindowName::frmQA2,
                             WindowName::frmQA3, WindowName::frmDiagram};
     Bench::showAndPaint(forms, WindowName::frmSplash2);
@@ -227,11 +227,11 @@ void prepare(Fixture& f) {
                 qPrintable(alike.join(QStringLiteral(", "))));
     f.page3 = readBack(Replica::describe(*forms.window(WindowName::frmQA3)));
     f.diagram66 = readBack(Replica::describe(*forms.window(WindowName::frmDiagram)));
-    forms.UnloadAll();
+    forms.unloadAll();
     Bench::settle();
     Bench::fillTemplate(1, 1);
     f.diagram11 = readBack(Replica::describe(*Bench::showAndPaint(forms, WindowName::frmDiagram)));
-    forms.UnloadAll();
+    forms.unloadAll();
     Bench::settle();
 }
 

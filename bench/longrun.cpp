@@ -9,8 +9,8 @@
 // --cycles=N and --loads=N set the two counts (10000 and 1000); --smoke runs a few of each.
 #include "support/BenchSupport.h"
 
+#include "app/Startup.h"
 #include "shell/Form.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +68,7 @@ void report(const char* figure, const char* mode, int cycles, const RunResult& r
 // Back on the diagram shows the last page as the user left it; Submit there builds the
 // diagram afresh. Until the pages and the diagram are built, the diagram window is shown and
 // unloaded instead, and the line says so.
-void backAndSubmit(Forms& forms, int cycles) {
+void backAndSubmit(WindowLayer& forms, int cycles) {
     try {
         Bench::showAndPaint(forms, WindowName::frmSplash2);
         Bench::walkFromSplash(forms, 6, 6);
@@ -76,12 +76,12 @@ void backAndSubmit(Forms& forms, int cycles) {
     } catch (const Bench::WindowNotBuilt& missing) {
         std::printf("%s: the diagram window is shown and unloaded instead\n",
                     qPrintable(Bench::skippedMessage(missing)));
-        forms.UnloadAll();
+        forms.unloadAll();
         Bench::settle();
         Bench::fillTemplate(6, 6);
         report("back_submit", "placeholder", cycles, repeat(cycles, [&forms] {
                    Bench::showAndPaint(forms, WindowName::frmDiagram);
-                   forms.Unload(WindowName::frmDiagram);
+                   forms.unload(WindowName::frmDiagram);
                    Bench::settle();
                }));
         return;
@@ -93,16 +93,16 @@ void backAndSubmit(Forms& forms, int cycles) {
                Bench::press(forms, WindowName::frmQA3, QStringLiteral("cmdSubmit"),
                             WindowName::frmDiagram);
            }));
-    forms.UnloadAll();
+    forms.unloadAll();
     Bench::settle();
 }
 
-void loadAndUnloadEveryWindow(Forms& forms, int cycles) {
+void loadAndUnloadEveryWindow(WindowLayer& forms, int cycles) {
     Bench::fillTemplate(6, 6);
     report("load_unload", "windows", cycles, repeat(cycles, [&forms] {
                for (WindowName window : allWindows) {
                    Bench::showAndPaint(forms, window);
-                   forms.Unload(window);
+                   forms.unload(window);
                    Bench::settle();
                }
            }));

@@ -7,7 +7,7 @@
 //     --describe FILE     also writes the painted splash screen's description (see Replica.h)
 //                         for the baseline program
 //     --shared-objects    also prints, at the first paint, how many shared objects are mapped
-#include "shell/Startup.h"
+#include "app/Startup.h"
 #include "shell/Form.h"
 #include "support/Replica.h"
 #include "support/SharedObjects.h"
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     int status = 0;
-    const int ran = Startup::run(app, [&](Forms& forms) {
+    const int ran = Startup::run(app, [&](WindowLayer& forms) {
         if (sharedObjects)
             std::printf("%s\n", Bench::sharedObjectsReport().constData());
         if (!describeTo.isEmpty() &&

@@ -16,8 +16,8 @@
 #include "support/BenchSupport.h"
 #include "support/Replica.h"
 
+#include "app/Startup.h"
 #include "shell/Form.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ void waitForEmptyQueue() {
     throw std::runtime_error("the print queue did not empty");
 }
 
-double printMs(Forms& forms) {
+double printMs(WindowLayer& forms) {
     waitForEmptyQueue();
     QElapsedTimer timer;
     timer.start();
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         return writeInputs(inputsTo) ? 0 : 1;
 
     int status = 0;
-    const int ran = Startup::run(app, [&](Forms& forms) {
+    const int ran = Startup::run(app, [&](WindowLayer& forms) {
         Bench::answerMessageBoxes(forms);
         try {
             QList<QByteArray> shown;

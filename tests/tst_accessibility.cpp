@@ -4,10 +4,10 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 #include "pages/EntityPage.h"
+#include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
-#include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
@@ -62,7 +62,7 @@ bool isInTree(QAccessibleInterface* root, QAccessibleInterface* wanted) {
 // Fills the record for a diagram of these counts: entity k is "In k" with data flow "Flow k",
 // output entity k "Out k" with "Result k".
 void fillRecord(const QString& inputCount, const QString& outputCount) {
-    TemplateRecord& t = Module1::Template;
+    TemplateRecord& t = TemplateRecord::current();
     t.SystemName = QStringLiteral("Payroll");
     t.InterfaceName = QStringLiteral("Clerk desk");
     t.MaintName = QStringLiteral("Self test");
@@ -110,7 +110,7 @@ private slots:
     void everyElementHasANameAndARole() {
         QFETCH(WindowName, window);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         QAccessibleInterface* windowFace = QAccessible::queryAccessibleInterface(form);
         QVERIFY(windowFace);
         QCOMPARE(windowFace->role(), QAccessible::Window);
@@ -162,10 +162,10 @@ private slots:
         QFETCH(WindowName, window);
         QFETCH(int, count);
         ProgramUnderTest program;
-        auto* page = qobject_cast<EntityPage*>(program.forms().Show(window));
+        auto* page = qobject_cast<EntityPage*>(program.forms().show(window));
         QVERIFY(page);
         page->combo()->setCurrentIndex(count - 1);
-        page->Combo_Click();
+        page->countPicked();
         for (int row = 1; row <= EntityPage::rowCount; ++row) {
             for (TextBox* box : {page->entityBox(row), page->flowBox(row)}) {
                 const QAccessible::State state =
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QList<int>, outputSlots);
         fillRecord(inputCount, outputCount);
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&canvas);
@@ -263,7 +263,7 @@ private slots:
     void diagramButtonsStayRealWidgets() {
         fillRecord(QStringLiteral("2"), QStringLiteral("3"));
         ProgramUnderTest program;
-        Form* diagram = program.forms().Show(WindowName::frmDiagram);
+        Form* diagram = program.forms().show(WindowName::frmDiagram);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(diagram);
         QStringList buttons;
         int canvases = 0;
@@ -282,9 +282,9 @@ private slots:
     // is a blank, as the drawing shows it.
     void diagramNamesArePlainText() {
         fillRecord(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.SystemName = QStringLiteral("<b>Pay</b>\troll");
+        TemplateRecord::current().SystemName = QStringLiteral("<b>Pay</b>\troll");
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&diagram->canvas());
         QVERIFY(childNames(face).contains(QStringLiteral("System: <b>Pay</b> roll")));
     }
@@ -293,7 +293,7 @@ private slots:
     // through the interface, as a screen reader user's tools do.
     void textBoxesReadAndTakeTheirText() {
         ProgramUnderTest program;
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         auto* box = page->element<TextBox>(QStringLiteral("txtSystemName"));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
         QVERIFY(face->textInterface() && face->editableTextInterface());

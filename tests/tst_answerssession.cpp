@@ -5,11 +5,11 @@
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
+#include "app/AnswersSession.h"
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "io/AnswersFile.h"
-#include "io/AnswersSession.h"
+#include "diagram/DiagramWindow.h"
 #include "pages/EntityPage.h"
+#include "record/AnswersFile.h"
 #include "shell/TextBox.h"
 
 #include <QAction>
@@ -65,7 +65,7 @@ void press(Form* form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 // What the page shows, read from its widgets, in the record's terms.
-TemplateRecord shown(Forms& forms) {
+TemplateRecord shown(WindowLayer& forms) {
     TemplateRecord r;
     for (const RecordField& field : recordFields()) {
         Form* page = forms.window(field.page);
@@ -104,8 +104,8 @@ class tst_AnswersSession : public QObject {
 
     // The pages filled as a user fills them: typing into each box and picking each count.
     void typeEverything(ProgramUnderTest& program, const TemplateRecord& r) {
-        Forms& forms = program.forms();
-        Form* first = forms.Show(WindowName::frmQA1);
+        WindowLayer& forms = program.forms();
+        Form* first = forms.show(WindowName::frmQA1);
         for (const char* name : {"SystemName", "InterfaceName", "MaintName"})
             UserInput::typeCharacters(first->element(QStringLiteral("txt") + QLatin1String(name)),
                                       r.*recordField(QLatin1String(name))->member);
@@ -120,7 +120,7 @@ class tst_AnswersSession : public QObject {
                 UserInput::typeCharacters(page->flowBox(k),
                                           r.*rowMember(window, FieldKind::DataFlow, k));
             }
-            page->Forward_Click();
+            page->forward();
         }
         ProgramUnderTest::settle();
     }
@@ -129,9 +129,9 @@ class tst_AnswersSession : public QObject {
     void typeEverythingAndReturnTo(ProgramUnderTest& program, const TemplateRecord& r,
                                    WindowName page) {
         typeEverything(program, r);
-        Forms& forms = program.forms();
-        forms.Unload(WindowName::frmDiagram);
-        forms.Show(page);
+        WindowLayer& forms = program.forms();
+        forms.unload(WindowName::frmDiagram);
+        forms.show(page);
         ProgramUnderTest::settle();
     }
 
@@ -163,11 +163,11 @@ private slots:
         answerDialogs(program);
         const TemplateRecord typed = typedRecord(3, 5);
         typeEverything(program, typed);
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
         if (where != WindowName::frmDiagram) {
-            forms.Unload(WindowName::frmDiagram);
-            forms.Show(where);
+            forms.unload(WindowName::frmDiagram);
+            forms.show(where);
             ProgramUnderTest::settle();
         }
         // A change after the forward command is saved too: it is what the page shows.
@@ -205,7 +205,7 @@ private slots:
         press(forms.window(where), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_dialogs.size(), 3);
         QCOMPARE(session.currentFile(), other);
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     // Nothing typed yet: the file holds empty fields and no counts, and reads back.
@@ -213,13 +213,13 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         answerDialogs(program);
-        Form* first = program.forms().Show(WindowName::frmQA1);
+        Form* first = program.forms().show(WindowName::frmQA1);
         const QString path = m_dir.filePath(QStringLiteral("empty.tessaline"));
         m_answers = {{path, AnswersSession::fileFilter()}};
         press(first, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(readAll(path), AnswersFile::toJson(TemplateRecord{}));
         QVERIFY(AnswersFile::read(path).record);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // A save that fails says so, names the file, and leaves the old file as it was.
@@ -227,7 +227,7 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         answerDialogs(program);
-        Form* first = program.forms().Show(WindowName::frmQA1);
+        Form* first = program.forms().show(WindowName::frmQA1);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("a folder.tessaline")));
         const QString path = m_dir.filePath(QStringLiteral("a folder.tessaline"));
         m_answers = {{path, AnswersSession::fileFilter()}};
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(program.messageBoxes()[0].prompt.contains(QStringLiteral("not saved")));
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(session.currentFile().isEmpty());
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // Ctrl+O on the first page puts the file into every page as if typed; the record is
@@ -262,8 +262,8 @@ private slots:
         answerDialogs(program);
         // The pages hold other values already, with more rows open than the file has.
         typeEverythingAndReturnTo(program, typedRecord(6, 6), WindowName::frmQA1);
-        Forms& forms = program.forms();
-        const TemplateRecord recordBefore = Module1::Template;
+        WindowLayer& forms = program.forms();
+        const TemplateRecord recordBefore = TemplateRecord::current();
 
         m_answers = {{path, AnswersSession::fileFilter()}};
         press(forms.window(WindowName::frmQA1), Qt::Key_O, Qt::ControlModifier);
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(m_dialogs[0].mode, FileDialogRequest::Mode::Open);
         QCOMPARE(program.messageBoxes().size(), 0);
         QVERIFY(shown(forms) == file);
-        QVERIFY(Module1::Template == recordBefore);
+        QVERIFY(TemplateRecord::current() == recordBefore);
         // Rows beyond the count are closed as a pick closes them.
         auto* output = forms.window<EntityPage>(WindowName::frmQA3);
         for (int k = 1; k <= 6; ++k)
@@ -279,16 +279,16 @@ private slots:
 
         // Forward through the pages with no typing: the diagram is the file's.
         forms.window(WindowName::frmQA1)->element<QPushButton>(QStringLiteral("cmdNext"))->click();
-        forms.window<EntityPage>(WindowName::frmQA2)->Forward_Click();
-        output->Forward_Click();
+        forms.window<EntityPage>(WindowName::frmQA2)->forward();
+        output->forward();
         ProgramUnderTest::settle();
         QCOMPARE(program.messageBoxes().size(), 0);
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
-        QVERIFY(Module1::Template == file);
-        auto* diagram = forms.window<frmDiagram>(WindowName::frmDiagram);
+        QVERIFY(TemplateRecord::current() == file);
+        auto* diagram = forms.window<DiagramWindow>(WindowName::frmDiagram);
         QCOMPARE(diagram->canvas().model().caption(QStringLiteral("lblSystemName")),
                  file.SystemName);
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     // A bad file changes no page, and the one message names the file and what is wrong.
@@ -319,7 +319,7 @@ private slots:
         AnswersSession session(program.forms());
         answerDialogs(program);
         typeEverythingAndReturnTo(program, typedRecord(4, 3), WindowName::frmQA1);
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         const TemplateRecord before = shown(forms);
 
         m_answers = {{path, AnswersSession::fileFilter()}};
@@ -330,7 +330,7 @@ private slots:
         QVERIFY2(prompt.contains(problem), qPrintable(prompt));
         QVERIFY(shown(forms) == before);
         QVERIFY(session.currentFile().isEmpty());
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     // Opening a file with no counts closes every row, as before the first pick.
@@ -342,7 +342,7 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         typeEverything(program, typedRecord(6, 6));
-        program.forms().Unload(WindowName::frmDiagram);
+        program.forms().unload(WindowName::frmDiagram);
         QVERIFY(session.openFile(path));
         QVERIFY(shown(program.forms()) == file);
         auto* page = program.forms().window<EntityPage>(WindowName::frmQA2);
@@ -351,10 +351,10 @@ private slots:
             QCOMPARE(page->entityBox(k)->backColor(), systemColor(SystemColor::GrayText));
         }
         // Its forward command asks for a count, as on a fresh page.
-        program.forms().Show(WindowName::frmQA2);
-        page->Forward_Click();
+        program.forms().show(WindowName::frmQA2);
+        page->forward();
         QCOMPARE(program.messageBoxes().size(), 1);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // Ctrl+Shift+E and "Export…" write the diagram in the format of the name, or of the
@@ -382,7 +382,7 @@ private slots:
         fillTemplate(QStringLiteral("3"), QStringLiteral("2"));
         ProgramUnderTest program;
         answerDialogs(program);
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         m_answers = {{dir.filePath(name), QString()}};
         // The filter as the dialog offered it.
         program.forms().setFileDialogAnswerer([&](const FileDialogRequest& request) {
@@ -399,7 +399,7 @@ private slots:
             const QImage image = QImage::fromData(readAll(dir.filePath(written)));
             QCOMPARE(image.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
         }
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void exportFailure() {
@@ -407,7 +407,7 @@ private slots:
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
         answerDialogs(program);
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         const QString target = dir.filePath(QStringLiteral("missing folder/d.pdf"));
         m_answers = {{target, QString()}};
         // Through the menu entry this time.
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(program.messageBoxes()[0].prompt.contains(QStringLiteral("not exported")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // Ctrl+C puts the diagram on the clipboard as PNG and SVG, every name in the SVG.
@@ -428,7 +428,7 @@ private slots:
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         QGuiApplication::clipboard()->clear();
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         press(diagram, Qt::Key_C, Qt::ControlModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
@@ -446,7 +446,7 @@ private slots:
             QVERIFY(words.contains(entityField(true, k)->section(u' ', -1)));
             QVERIFY(texts.join(u' ').contains(*dataFlowField(false, k)));
         }
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -93,7 +93,7 @@ private slots:
         ProgramUnderTest program;
         const QRgb expected = middlePixel(QApplication::windowIcon(), 48);
         for (const WindowName window : everyWindow) {
-            Form* form = program.forms().Show(window);
+            Form* form = program.forms().show(window);
             QVERIFY(form != nullptr);
             QVERIFY(!form->windowIcon().isNull());
             QCOMPARE(middlePixel(form->windowIcon(), 48), expected);
@@ -101,7 +101,7 @@ private slots:
             QVERIFY(!form->windowHandle()->icon().isNull());
         }
         for (const WindowName window : everyWindow)
-            program.forms().Unload(window);
+            program.forms().unload(window);
         ProgramUnderTest::settle();
     }
 };

@@ -41,7 +41,7 @@ private slots:
 
     void pressLeavesTheSplash() {
         ProgramUnderTest program;
-        Form* splash = program.forms().Show(WindowName::frmSplash2);
+        Form* splash = program.forms().show(WindowName::frmSplash2);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(splash);
         QVERIFY(window && window->actionInterface());
         QVERIFY(window->actionInterface()->actionNames().contains(
@@ -49,7 +49,7 @@ private slots:
         window->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(program.forms().isVisible(WindowName::frmQA1));
         QVERIFY(!program.forms().isLoaded(WindowName::frmSplash2));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void toggledEntryPicksTheCount_data() {
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         ProgramUnderTest program;
-        auto* form = qobject_cast<EntityPage*>(program.forms().Show(page));
+        auto* form = qobject_cast<EntityPage*>(program.forms().show(page));
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (int count : {first, second}) {
             // A pick of the entry already shown still runs the handler: the rows beyond it are
@@ -84,7 +84,7 @@ private slots:
             if (count < 6)
                 QVERIFY(form->entityBox(6)->text().isEmpty());
         }
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

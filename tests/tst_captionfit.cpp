@@ -16,8 +16,8 @@
 
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "io/PageLayout.h"
+#include "diagram/DiagramWindow.h"
+#include "output/PageLayout.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
@@ -56,9 +56,9 @@ QImage rendered(DiagramCanvas& canvas, int ratio) {
 
 // Types `text` into every box of the three pages (each box keeps what its limit lets in), with
 // six entities a side, and submits. Returns the diagram.
-frmDiagram* throughThePages(ProgramUnderTest& program, const QString& text) {
-    Forms& forms = program.forms();
-    forms.Show(WindowName::frmQA1);
+DiagramWindow* throughThePages(ProgramUnderTest& program, const QString& text) {
+    WindowLayer& forms = program.forms();
+    forms.show(WindowName::frmQA1);
     const QList<Route> routes = allRoutes();
     for (WindowName page : {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3}) {
         Form* form = forms.window(page);
@@ -75,7 +75,7 @@ frmDiagram* throughThePages(ProgramUnderTest& program, const QString& text) {
         QTest::mouseClick(form->element<QPushButton>(forward), Qt::LeftButton);
         ProgramUnderTest::settle();
     }
-    return forms.window<frmDiagram>(WindowName::frmDiagram);
+    return forms.window<DiagramWindow>(WindowName::frmDiagram);
 }
 
 bool isDataFlow(const QString& label) {
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(QFontDatabase::families(), TestFonts::families());
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         if (names == QLatin1String("varied")) {
-            TemplateRecord& t = Module1::Template;
+            TemplateRecord& t = TemplateRecord::current();
             t.SystemName = QStringLiteral("Library Loans and Returns Control");
             t.InterfaceName = QStringLiteral("Counter Staff Terminal");
             t.MaintName = QStringLiteral("Nightly Self Test");
@@ -180,7 +180,7 @@ private slots:
         reference.setDevicePixelRatio(ratio);
 
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         const DiagramCanvas& canvas = diagram->canvas();
         for (const Route& route : allRoutes()) {
@@ -192,7 +192,7 @@ private slots:
         const QImage drawn = rendered(diagram->canvas(), ratio);
         QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
                  reference.convertToFormat(QImage::Format_RGB32));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void everyNameThePagesAcceptIsDrawnInFull_data() {
@@ -231,7 +231,7 @@ private slots:
         QFETCH(bool, flowsCutShort);
         QFETCH(bool, printed);
         ProgramUnderTest program;
-        frmDiagram* diagram = throughThePages(program, text);
+        DiagramWindow* diagram = throughThePages(program, text);
         QVERIFY(diagram);
         QCOMPARE(program.messageBoxes().size(), 0);
         DiagramCanvas& canvas = diagram->canvas();
@@ -242,7 +242,7 @@ private slots:
 
         for (const Route& route : allRoutes()) {
             const QString caption = model.caption(route.label);
-            QCOMPARE(caption, Module1::Template.*route.field);
+            QCOMPARE(caption, TemplateRecord::current().*route.field);
             QCOMPARE(caption, ReferenceModel::leadingCharacters(
                                   text, ReferenceModel::maxCharacters(route.box)));
             const CanvasElementDesign& e = *model.design(route.label);
@@ -328,14 +328,14 @@ private slots:
             QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
                      withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // The pixels of the widest names: every box's text stays clear of its right edge, where a
     // word cut by the edge would run into it, and a caption set smaller fills more lines.
     void widestNamesStayClearOfTheBoxEdges() {
         ProgramUnderTest program;
-        frmDiagram* diagram = throughThePages(program, QString(40, QLatin1Char('W')));
+        DiagramWindow* diagram = throughThePages(program, QString(40, QLatin1Char('W')));
         QVERIFY(diagram);
         const QImage image = rendered(diagram->canvas(), 1);
         const DiagramCanvasModel& model = diagram->canvas().model();
@@ -359,7 +359,7 @@ private slots:
             // At least three lines of capitals of at least 6 pt (8 pixels) each.
             QVERIFY2(inkRows >= 3 * 6, qPrintable(route.label));
         }
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // A caption set narrower is drawn narrower: all its ink lies inside the label, clear of
@@ -373,7 +373,7 @@ private slots:
         QFETCH(int, ratio);
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
         const QString label = QStringLiteral("lblInputDataFlow3");
@@ -399,7 +399,7 @@ private slots:
         // The whole line is there: its ink reaches most of the way across.
         QVERIFY2(right > device.left() + device.width() * 3 / 4,
                  qPrintable(QString::number(right)));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // The tool tip of a label shows its whole caption, as plain text, however it is set.
@@ -422,7 +422,7 @@ private slots:
         QFETCH(QString, tip);
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
         if (!caption.isNull())
@@ -443,7 +443,7 @@ private slots:
             QCOMPARE(document.toPlainText(), tip);
         }
         QToolTip::hideText();
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -3,9 +3,9 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
-#include "io/AnswersFile.h"
-#include "io/PageLayout.h"
-#include "shell/Printing.h"
+#include "output/PageLayout.h"
+#include "output/PrintSpooler.h"
+#include "record/AnswersFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -376,9 +376,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(QStringLiteral("printed.pdf")));
         printer.setPageLayout(PageLayout::defaultLayout());
-        QCOMPARE(Printing::paintOnePage(printer, DiagramCanvas::twipsSize(),
-                                        [&canvas](QPainter& p) { canvas.paintInTwips(p); }),
-                 Printing::PagePaint::Painted);
+        QVERIFY(PageLayout::paintPage(printer, printer.pageLayout(), DiagramCanvas::twipsSize(),
+                                      [&canvas](QPainter& p) { canvas.paintInTwips(p); }));
 
         // pdftotext's word boxes, in points, rounded to a tenth.
         const auto words = [](const QString& bbox) {

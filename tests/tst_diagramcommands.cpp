@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -59,11 +59,11 @@ private slots:
     void backUnloadsTheDiagramAndShowsTheOutputPage() {
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        forms.Show(WindowName::frmQA3);
-        forms.Hide(WindowName::frmQA3);
+        WindowLayer& forms = program.forms();
+        forms.show(WindowName::frmQA3);
+        forms.hide(WindowName::frmQA3);
         Form* qa3 = forms.window(WindowName::frmQA3);
-        Form* diagram = forms.Show(WindowName::frmDiagram);
+        Form* diagram = forms.show(WindowName::frmDiagram);
         button(diagram, "cmdBack")->click();
         QVERIFY(!forms.isLoaded(WindowName::frmDiagram));
         QVERIFY(forms.isVisible(WindowName::frmQA3));
@@ -71,32 +71,32 @@ private slots:
         QCOMPARE(forms.window(WindowName::frmQA3), qa3);
         ProgramUnderTest::settle();
         QVERIFY(!program.ended());
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     void enterOnTheFirstFocusPressesBack() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
-        Form* diagram = program.forms().Show(WindowName::frmDiagram);
+        Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
         QVERIFY(program.forms().isVisible(WindowName::frmQA3));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void submitAfterBackDrawsOnlyTheNewSlots() {
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        button(forms.Show(WindowName::frmDiagram), "cmdBack")->click();
+        WindowLayer& forms = program.forms();
+        button(forms.show(WindowName::frmDiagram), "cmdBack")->click();
         ProgramUnderTest::settle();
         // The output page writes a smaller count and new names, then shows the diagram.
-        Module1::Template.OutputCount = QStringLiteral("1");
-        Module1::Template.OutputEntity1 = QStringLiteral("Only Output");
-        forms.Hide(WindowName::frmQA3);
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        TemplateRecord::current().OutputCount = QStringLiteral("1");
+        TemplateRecord::current().OutputEntity1 = QStringLiteral("Only Output");
+        forms.hide(WindowName::frmQA3);
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         const DiagramCanvasModel& model = diagram->canvas().model();
         for (int k = 1; k <= 6; ++k) {
             const QString box = QStringLiteral("lblOutput%1").arg(k);
@@ -105,21 +105,21 @@ private slots:
             QVERIFY(model.isVisible(QStringLiteral("lblInput%1").arg(k)));
         }
         QCOMPARE(model.caption(QStringLiteral("lblOutput3")), QStringLiteral("Only Output"));
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     void exitAnsweredNoKeepsEveryWindow() {
         fillTemplate(QStringLiteral("3"), QStringLiteral("2"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         for (WindowName page : {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3}) {
-            forms.Show(page);
-            forms.Hide(page);
+            forms.show(page);
+            forms.hide(page);
         }
         const QList<Form*> pages = {forms.window(WindowName::frmQA1),
                                     forms.window(WindowName::frmQA2),
                                     forms.window(WindowName::frmQA3)};
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         const CanvasState before = stateOf(diagram->canvas().model());
 
         program.answerNext(MsgBoxResult::No);
@@ -142,7 +142,7 @@ private slots:
         // Back then shows the output page as it was left.
         button(diagram, "cmdBack")->click();
         QCOMPARE(forms.window(WindowName::frmQA3), pages.last());
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     void exitAnsweredYes_data() {
@@ -154,32 +154,33 @@ private slots:
         QFETCH(bool, helpOpen);
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         for (WindowName page : {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3}) {
-            forms.Show(page);
-            forms.Hide(page);
+            forms.show(page);
+            forms.hide(page);
         }
         if (helpOpen)
-            forms.Show(WindowName::frmHelp3);
+            forms.show(WindowName::frmHelp3);
         QList<WindowName> unloaded;
-        connect(&forms, &Forms::windowUnloaded, this, [&unloaded](WindowName w) { unloaded << w; });
+        connect(&forms, &WindowLayer::windowUnloaded, this,
+                [&unloaded](WindowName w) { unloaded << w; });
         program.answerNext(MsgBoxResult::Yes);
-        button(forms.Show(WindowName::frmDiagram), "cmdExit")->click();
+        button(forms.show(WindowName::frmDiagram), "cmdExit")->click();
         ProgramUnderTest::settle();
 
         QCOMPARE(unloaded, (QList<WindowName>{WindowName::frmDiagram, WindowName::frmQA1,
                                               WindowName::frmQA2, WindowName::frmQA3}));
         QCOMPARE(program.ended(), !helpOpen);
         QCOMPARE(forms.isVisible(WindowName::frmHelp3), helpOpen);
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     void titleBarCloseAsksAndYesEndsEverything() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        forms.Show(WindowName::frmHelp1);
-        Form* diagram = forms.Show(WindowName::frmDiagram);
+        WindowLayer& forms = program.forms();
+        forms.show(WindowName::frmHelp1);
+        Form* diagram = forms.show(WindowName::frmDiagram);
         program.answerNext(MsgBoxResult::No);
         diagram->close();
         ProgramUnderTest::settle();
@@ -194,16 +195,16 @@ private slots:
 
     void printHidesTheButtonsAndBringsThemBack() {
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
-        const TemplateRecord record = Module1::Template;
+        const TemplateRecord record = TemplateRecord::current();
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         const CanvasState canvas = stateOf(diagram->canvas().model());
         const QImage drawing = diagram->canvas().grab().toImage();
 
         QList<bool> visibleWhilePrinting;
-        connect(&forms, &Forms::pagePrinting, this, [&](WindowName w) {
+        connect(&forms, &WindowLayer::pagePrinting, this, [&](WindowName w) {
             QCOMPARE(w, WindowName::frmDiagram);
             for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
                 visibleWhilePrinting << button(diagram, name)->isVisible();
@@ -223,10 +224,10 @@ private slots:
                  qPrintable(program.messageBoxes().first().prompt));
         QCOMPARE(program.messageBoxes().first().flags, 64);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
-        QCOMPARE(Module1::Template, record);
+        QCOMPARE(TemplateRecord::current(), record);
         QCOMPARE(stateOf(diagram->canvas().model()), canvas);
         QCOMPARE(diagram->canvas().grab().toImage(), drawing);
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     // The second press of a double-click comes as a double-click event alone. It must not start
@@ -234,11 +235,11 @@ private slots:
     void doubleClickOnPrintIsOnePrint() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         int prints = 0;
-        connect(&forms, &Forms::pagePrinting, this, [&prints] { ++prints; });
+        connect(&forms, &WindowLayer::pagePrinting, this, [&prints] { ++prints; });
         QPushButton* print = button(diagram, "cmdPrint");
         const QPointF at = QRectF(print->rect()).center();
         const auto send = [&](QEvent::Type type) {
@@ -265,7 +266,7 @@ private slots:
         send(QEvent::MouseButtonRelease);
         ProgramUnderTest::settle();
         QCOMPARE(prints, 2);
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
 private:

@@ -4,10 +4,9 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
-#include "shell/Windows.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -180,14 +179,14 @@ bool isSlotElement(const QString& name) {
            (name.size() == 3 && name.startsWith(QLatin1Char('L')));
 }
 
-// The window as every load creates it, before Form_Load fills it.
-std::unique_ptr<frmDiagram> designWindow(Forms& forms) {
-    std::unique_ptr<Form> form = createDiagramWindow(forms);
-    auto* diagram = qobject_cast<frmDiagram*>(form.get());
+// The window as every load creates it, before initialize fills it.
+std::unique_ptr<DiagramWindow> designWindow(WindowLayer& forms) {
+    std::unique_ptr<Form> form = std::make_unique<DiagramWindow>(forms);
+    auto* diagram = qobject_cast<DiagramWindow*>(form.get());
     if (!diagram)
         return nullptr;
     form.release();
-    return std::unique_ptr<frmDiagram>(diagram);
+    return std::unique_ptr<DiagramWindow>(diagram);
 }
 
 } // namespace
@@ -207,7 +206,7 @@ private slots:
 
     void windowIsAsDesigned() {
         ProgramUnderTest program;
-        auto* form = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* form = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QCOMPARE(form->windowTitle(), QStringLiteral("System Context Diagram"));
         QCOMPARE(form->size(), Twips::toPixels(0, 0, 11385, 9855).size());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -218,12 +217,12 @@ private slots:
         // The drawing lies under the buttons.
         QVERIFY(form->children().indexOf(&canvas) <
                 form->children().indexOf(form->element(QStringLiteral("cmdBack"))));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void designState() {
         ProgramUnderTest program;
-        const std::unique_ptr<frmDiagram> form = designWindow(program.forms());
+        const std::unique_ptr<DiagramWindow> form = designWindow(program.forms());
         QVERIFY(form);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -356,7 +355,7 @@ private slots:
         const QString name = QString::fromLatin1(QTest::currentDataTag());
 
         ProgramUnderTest program;
-        const std::unique_ptr<frmDiagram> form = designWindow(program.forms());
+        const std::unique_ptr<DiagramWindow> form = designWindow(program.forms());
         QVERIFY(form);
         if (kind < 0) {
             auto* b = form->element<QPushButton>(name);
@@ -394,7 +393,7 @@ private slots:
 
     void buttonsAsDesigned() {
         ProgramUnderTest program;
-        Form* form = program.forms().Show(WindowName::frmDiagram);
+        Form* form = program.forms().show(WindowName::frmDiagram);
         auto* back = form->element<QPushButton>(QStringLiteral("cmdBack"));
         auto* exit = form->element<QPushButton>(QStringLiteral("cmdExit"));
         auto* print = form->element<QPushButton>(QStringLiteral("cmdPrint"));
@@ -406,7 +405,7 @@ private slots:
         QCOMPARE(back->toolTip(), QStringLiteral("Previous Form"));
         QCOMPARE(exit->toolTip(), QStringLiteral("Exit "));
         QCOMPARE(print->toolTip(), QStringLiteral("Print the Result"));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 #include "shell/Twips.h"
 
 #include <QFontMetricsF>
@@ -93,10 +93,10 @@ qreal lineHeight(const FontSpec& font) {
 class Shown {
 public:
     Shown() {
-        form = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        form = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(form);
     }
-    ~Shown() { program.forms().UnloadAll(); }
+    ~Shown() { program.forms().unloadAll(); }
 
     QImage image() const { return form->canvas().grab().toImage(); }
     const CanvasElementDesign& design(const char* name) const {
@@ -104,7 +104,7 @@ public:
     }
 
     ProgramUnderTest program;
-    frmDiagram* form = nullptr;
+    DiagramWindow* form = nullptr;
 };
 
 void emptyDataFlows() {
@@ -214,7 +214,7 @@ private slots:
 
     void systemNameIsDrawnOverTheShape() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.SystemName = QStringLiteral("MMMM MMMM");
+        TemplateRecord::current().SystemName = QStringLiteral("MMMM MMMM");
         Shown diagram;
         const QImage image = diagram.image();
         const CanvasElementDesign& shape = diagram.design("shpSystemName");
@@ -231,7 +231,7 @@ private slots:
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         // Three words, each too wide to share a line at the designed size: the third line would
         // fall below the box, so the caption is set smaller until all three lines fit.
-        Module1::Template.InputEntity1 = QStringLiteral("Mmmmmm Mmmmmm Mmmmmm");
+        TemplateRecord::current().InputEntity1 = QStringLiteral("Mmmmmm Mmmmmm Mmmmmm");
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
         QVERIFY(3 * lineHeight(*box.font) > box.height);
@@ -258,7 +258,7 @@ private slots:
 
     void wordWiderThanTheBoxBreaksBetweenCharacters() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.InputEntity1 = QString::fromUtf16(u"\u00dcberweisungsformular");
+        TemplateRecord::current().InputEntity1 = QString::fromUtf16(u"\u00dcberweisungsformular");
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
         const DiagramCanvas::CaptionFit fit =
@@ -266,7 +266,7 @@ private slots:
         // Broken in two at the designed size: no need to shrink it.
         QCOMPARE(fit.points, box.font->points);
         QCOMPARE(fit.lines.size(), size_t(2));
-        QCOMPARE(fit.lines[0].text + fit.lines[1].text, Module1::Template.InputEntity1);
+        QCOMPARE(fit.lines[0].text + fit.lines[1].text, TemplateRecord::current().InputEntity1);
         const QImage image = diagram.image();
         const QRgb white = rgb(SystemColor::WindowBackground);
         const QRgb text = rgb(SystemColor::WindowText);
@@ -289,7 +289,8 @@ private slots:
 
     void dataFlowShowsOnlyItsFirstLine() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.InputDataFlow1 = QStringLiteral("many short words that never fit");
+        TemplateRecord::current().InputDataFlow1 =
+            QStringLiteral("many short words that never fit");
         Shown diagram;
         const CanvasElementDesign& label = diagram.design("lblInputDataFlow3");
         const CanvasElementDesign& run = diagram.design("L3a");
@@ -313,7 +314,7 @@ private slots:
     void captionsAreDrawnAsPlainText() {
         QFETCH(QString, caption);
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        Module1::Template.InputEntity1 = caption;
+        TemplateRecord::current().InputEntity1 = caption;
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
         const QImage image = diagram.image();
@@ -346,8 +347,8 @@ private slots:
     void controlCharactersLayOutAsBlanks() {
         QFETCH(QString, caption);
         fillTemplate(QStringLiteral("2"), QStringLiteral("1"));
-        Module1::Template.InputEntity1 = caption;
-        Module1::Template.InputEntity2 = QStringLiteral("Tank Pump");
+        TemplateRecord::current().InputEntity1 = caption;
+        TemplateRecord::current().InputEntity2 = QStringLiteral("Tank Pump");
         Shown diagram;
         const QImage image = diagram.image();
         const QRect withControl = pixelRect(diagram.design("lblInput3"));
@@ -372,8 +373,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, readsAs);
         fillTemplate(QStringLiteral("2"), QStringLiteral("1"));
-        Module1::Template.InputEntity1 = caption;
-        Module1::Template.InputEntity2 = readsAs;
+        TemplateRecord::current().InputEntity1 = caption;
+        TemplateRecord::current().InputEntity2 = readsAs;
         Shown diagram;
         // One line each: nothing breaks at the format character.
         for (const char* label : {"lblInput3", "lblInput4"}) {

@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(windowNamed(page));
+        Form* form = program.forms().show(windowNamed(page));
         QVERIFY(QTest::qWaitForWindowActive(form));
         if (count > 0) {
             auto* list = form->findChild<QComboBox*>();

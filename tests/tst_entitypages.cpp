@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "pages/EntityPage.h"
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "support/DiagramRecord.h"
 
@@ -67,7 +67,7 @@ const PageUnderTest& pageNamed(const QString& name) {
 
 // Every field holds a value of its own, so any write, missing or extra, shows.
 void fillRecordWithSentinels() {
-    TemplateRecord& r = Module1::Template;
+    TemplateRecord& r = TemplateRecord::current();
     for (QString* field : {&r.SystemName, &r.MaintName, &r.InterfaceName})
         *field = QStringLiteral("stored");
     for (const PageUnderTest* page : {&inputPage, &outputPage}) {
@@ -121,7 +121,7 @@ struct Page {
 
 Page openPage(ProgramUnderTest& program, const QString& name) {
     const PageUnderTest& known = pageNamed(name);
-    Form* form = program.forms().Show(known.window);
+    Form* form = program.forms().show(known.window);
     if (!QTest::qWaitForWindowActive(form))
         qWarning("the page did not become active");
     return Page{known, form};
@@ -289,7 +289,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         fillRecordWithSentinels();
-        const TemplateRecord record = Module1::Template;
+        const TemplateRecord record = TemplateRecord::current();
 
         ProgramUnderTest program;
         const Page p = openPage(program, page);
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(program.messageBoxes().first().flags, 64);
         QCOMPARE(QApplication::focusWidget(), p.named(focus));
-        QVERIFY(Module1::Template == record);
+        QVERIFY(TemplateRecord::current() == record);
         QVERIFY(stateOf(p) == before);
         QVERIFY(p.form->isVisible());
         QVERIFY(!program.forms().isLoaded(p.known.next));
@@ -339,15 +339,15 @@ private slots:
             p.pick(earlier);
             p.typeRows(earlier);
             QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
-            QCOMPARE(Module1::Template.*p.known.count, QString::number(earlier));
-            program.forms().Show(p.known.window);
+            QCOMPARE(TemplateRecord::current().*p.known.count, QString::number(earlier));
+            program.forms().show(p.known.window);
             p.pick(count);
         } else {
             p.pick(count);
             p.typeRows(count);
         }
         const PageState before = stateOf(p);
-        TemplateRecord expected = Module1::Template;
+        TemplateRecord expected = TemplateRecord::current();
         expected.*p.known.count = QString::number(count);
         for (int row = 1; row <= 6; ++row) {
             expected.*p.known.entities[row - 1] =
@@ -359,13 +359,13 @@ private slots:
         QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
 
         QVERIFY(program.messageBoxes().isEmpty());
-        QVERIFY(Module1::Template == expected);
+        QVERIFY(TemplateRecord::current() == expected);
         QVERIFY(!p.form->isVisible());
         QVERIFY(program.forms().isLoaded(p.known.window));
         QVERIFY(program.forms().isVisible(p.known.next));
 
         // Hidden and shown again, the page is exactly as it was left.
-        QCOMPARE(program.forms().Show(p.known.window), p.form);
+        QCOMPARE(program.forms().show(p.known.window), p.form);
         QVERIFY(stateOf(p) == before);
     }
 
@@ -387,8 +387,8 @@ private slots:
         QVERIFY(!p.form->isVisible());
         QVERIFY(program.forms().isVisible(p.known.back));
         QVERIFY(program.messageBoxes().isEmpty());
-        QVERIFY(Module1::Template == TemplateRecord{});
-        QCOMPARE(program.forms().Show(p.known.window), p.form);
+        QVERIFY(TemplateRecord::current() == TemplateRecord{});
+        QCOMPARE(program.forms().show(p.known.window), p.form);
         QVERIFY(stateOf(p) == before);
         QCOMPARE(p.combo()->currentText(), QStringLiteral("3"));
     }
@@ -419,7 +419,7 @@ private slots:
 
     void submitRebuildsADiagramThatIsStillLoaded() {
         ProgramUnderTest program;
-        QPointer<Form> shown = program.forms().Show(WindowName::frmDiagram);
+        QPointer<Form> shown = program.forms().show(WindowName::frmDiagram);
         const Page p = openPage(program, QStringLiteral("frmQA3"));
         p.pick(1);
 

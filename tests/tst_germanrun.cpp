@@ -4,10 +4,10 @@
 #include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 
-#include "diagram/frmDiagram.h"
-#include "io/AnswersFile.h"
-#include "io/AnswersSession.h"
-#include "shell/Startup.h"
+#include "app/AnswersSession.h"
+#include "app/Startup.h"
+#include "diagram/DiagramWindow.h"
+#include "record/AnswersFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ private slots:
     void theFirstPageAndTheExitQuestionAreGerman() {
         ProgramUnderTest program;
         program.forms().setMessageBoxAnswerer({});
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QCOMPARE(page->windowTitle(), QStringLiteral("Vorlagen-Informationen"));
         QCOMPARE(page->element<QPushButton>(QStringLiteral("cmdNext"))->text(),
@@ -45,7 +45,7 @@ private slots:
 
         QStringList buttons;
         QString prompt, title;
-        connect(&program.forms(), &Forms::messageBoxShown, page, [&] {
+        connect(&program.forms(), &WindowLayer::messageBoxShown, page, [&] {
             // Queued, so it runs inside the real box's own event loop.
             QTimer::singleShot(0, page, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Mirovane"));
         // Nein keeps the page.
         QVERIFY(page->isVisible());
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // A file that cannot be opened is told in German, the problem too, through the real open
@@ -87,7 +87,7 @@ private slots:
             dialogs.append(request);
             return FileDialogAnswer{path, request.selectedFilter};
         });
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QTest::keyClick(page->windowHandle(), Qt::Key_O, Qt::ControlModifier);
 
@@ -102,7 +102,7 @@ private slots:
                                 "\"7\" ist, eine Anzahl aber \"1\" bis \"6\" ist, oder \"\", "
                                 "wenn keine gewählt ist.")
                      .arg(QDir::toNativeSeparators(path)));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     // A print that cannot reach the print system says so in German: the real diagram window,
@@ -124,13 +124,13 @@ private slots:
 
         fillTemplate(QStringLiteral("2"), QStringLiteral("2"));
         ProgramUnderTest program;
-        Form* diagram = program.forms().Show(WindowName::frmDiagram);
+        Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowExposed(diagram));
         // The right-click menu that prints, exports and copies speaks German too.
         QStringList entries;
         for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
             entries.append(
-                static_cast<frmDiagram*>(diagram)->menuAction(QLatin1String(name))->text());
+                static_cast<DiagramWindow*>(diagram)->menuAction(QLatin1String(name))->text());
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Drucken\u2026"), QStringLiteral("Exportieren\u2026"),
                               QStringLiteral("Kopieren")}));
@@ -143,7 +143,7 @@ private slots:
                  qPrintable(prompt));
         QVERIFY2(prompt.endsWith(QStringLiteral("und drücken Sie dann erneut auf Drucken.")),
                  qPrintable(prompt));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

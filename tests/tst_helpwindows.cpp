@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, lines);
         ProgramUnderTest program;
-        Form* help = program.forms().Show(window);
+        Form* help = program.forms().show(window);
         QCOMPARE(help->windowTitle(), QStringLiteral("Tessaline Online Help"));
         QCOMPARE(help->element<QLabel>(QStringLiteral("Label2"))->text(), title);
         QLabel* text = help->element<QLabel>(element);
@@ -150,7 +150,7 @@ private slots:
         QFETCH(WindowName, window);
         QFETCH(QList<int>, shownLines);
         ProgramUnderTest program;
-        Form* help = program.forms().Show(window);
+        Form* help = program.forms().show(window);
         QLabel* text = help->element<QLabel>(textLabelOf(window));
         // The breaks hold only for Arial's widths, so the face must be Arial or a
         // metric-compatible stand-in.
@@ -178,7 +178,7 @@ private slots:
         QFETCH(WindowName, window);
         QFETCH(QSize, clientTwips);
         ProgramUnderTest program;
-        Form* help = program.forms().Show(window);
+        Form* help = program.forms().show(window);
         const FormDesign& design = HelpWindow::designTable(window);
         QCOMPARE(design.window, window);
         QCOMPARE(help->objectName(), windowObjectName(window));
@@ -237,14 +237,14 @@ private slots:
     void helpIsSingleAndComesToTheFront() {
         QFETCH(WindowName, window);
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         const WindowName page = HelpWindow::pageOf(window);
-        forms.Show(page);
-        Form* first = forms.Show(window);
-        forms.Show(page);
+        forms.show(page);
+        Form* first = forms.show(window);
+        forms.show(page);
         ProgramUnderTest::settle();
         QCOMPARE(QApplication::activeWindow(), forms.window(page));
-        QCOMPARE(forms.Show(window), first);
+        QCOMPARE(forms.show(window), first);
         ProgramUnderTest::settle();
         QCOMPARE(QApplication::activeWindow(), first);
         int helpWindows = 0;
@@ -278,14 +278,14 @@ private slots:
         QFETCH(PageBefore, pageBefore);
         QFETCH(bool, byWindowSystem);
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         const WindowName page = HelpWindow::pageOf(window);
-        forms.Show(page);
-        QPointer<Form> help = forms.Show(window);
+        forms.show(page);
+        QPointer<Form> help = forms.show(window);
         if (pageBefore == PageBefore::Hidden)
-            forms.Hide(page);
+            forms.hide(page);
         if (pageBefore == PageBefore::NotLoaded)
-            forms.Unload(page);
+            forms.unload(page);
         ProgramUnderTest::settle();
         QPointer<Form> pageBeforeClose = forms.window(page);
 
@@ -310,8 +310,8 @@ private slots:
 
     void systemHelpClosePutsTheFocusInSystemName() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        Form* page = forms.Show(WindowName::frmQA1);
+        WindowLayer& forms = program.forms();
+        Form* page = forms.show(WindowName::frmQA1);
         auto* systemName = page->element<QWidget>(QStringLiteral("txtSystemName"));
         QVERIFY(systemName);
         // The focus starts elsewhere on the page, so the move to the first box shows.
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(other != systemName);
         other->setFocus(Qt::OtherFocusReason);
         QCOMPARE(page->focusWidget(), other);
-        Form* help = forms.Show(WindowName::frmHelp1);
+        Form* help = forms.show(WindowName::frmHelp1);
         ProgramUnderTest::settle();
         QCOMPARE(QApplication::activeWindow(), help);
 

@@ -13,8 +13,8 @@
 #include "support/UserInput.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "shell/TemplateRecord.h"
+#include "diagram/DiagramWindow.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
@@ -164,8 +164,8 @@ private slots:
         QFETCH(QString, readsAs);
 
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        forms.Show(WindowName::frmQA1);
+        WindowLayer& forms = program.forms();
+        forms.show(WindowName::frmQA1);
         const QList<Route> routes = allRoutes();
         QHash<QString, QString> held;
 
@@ -205,14 +205,14 @@ private slots:
         }
 
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
-        auto* diagram = forms.window<frmDiagram>(WindowName::frmDiagram);
+        auto* diagram = forms.window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(diagram);
         const DiagramCanvasModel& canvas = diagram->canvas().model();
         for (const Route& route : routes) {
             // Stored exactly as the box holds it, and captioned exactly as stored.
-            QCOMPARE(Module1::Template.*route.field, held.value(route.box));
+            QCOMPARE(TemplateRecord::current().*route.field, held.value(route.box));
             QVERIFY(canvas.isVisible(route.label));
-            QCOMPARE(canvas.caption(route.label), Module1::Template.*route.field);
+            QCOMPARE(canvas.caption(route.label), TemplateRecord::current().*route.field);
         }
 
         if (controls) {

@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "pages/EntityPage.h"
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 
 #include <QAbstractItemView>
@@ -140,7 +140,7 @@ private slots:
     void tabGoesRoundEveryWindow() {
         QFETCH(WindowName, window);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(!tabOrder(form).isEmpty());
         QCOMPARE(focus(), tabOrder(form).first());
@@ -149,8 +149,8 @@ private slots:
 
     void wholeProgramWithoutAMouse() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        QVERIFY(QTest::qWaitForWindowActive(forms.Show(WindowName::frmSplash2)));
+        WindowLayer& forms = program.forms();
+        QVERIFY(QTest::qWaitForWindowActive(forms.show(WindowName::frmSplash2)));
 
         // The splash leads on at a typed character.
         press('x');
@@ -181,7 +181,7 @@ private slots:
 
         // Enter in a box runs Next.
         press(Qt::Key_Return);
-        QCOMPARE(Module1::Template.SystemName, QStringLiteral("Payroll"));
+        QCOMPARE(TemplateRecord::current().SystemName, QStringLiteral("Payroll"));
         auto* qa2 = forms.window<EntityPage>(WindowName::frmQA2);
         QVERIFY(qa2 && QTest::qWaitForWindowActive(qa2));
         QCOMPARE(focus(), qa2->combo());
@@ -198,8 +198,8 @@ private slots:
         walkRound(qa2);
         fillRows(qa2, 2, QStringLiteral("Customer "), QStringLiteral("Order "));
         press(Qt::Key_Return);
-        QCOMPARE(Module1::Template.InputCount, QStringLiteral("2"));
-        QCOMPARE(Module1::Template.InputDataFlow2, QStringLiteral("Order 2"));
+        QCOMPARE(TemplateRecord::current().InputCount, QStringLiteral("2"));
+        QCOMPARE(TemplateRecord::current().InputDataFlow2, QStringLiteral("Order 2"));
         auto* qa3 = forms.window<EntityPage>(WindowName::frmQA3);
         QVERIFY(qa3 && QTest::qWaitForWindowActive(qa3));
 
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(focus(), qa3->entityBox(1));
         fillRows(qa3, 3, QStringLiteral("Bank "), QStringLiteral("Payment "));
         press(Qt::Key_Return);
-        QCOMPARE(Module1::Template.OutputEntity3, QStringLiteral("Bank 3"));
+        QCOMPARE(TemplateRecord::current().OutputEntity3, QStringLiteral("Bank 3"));
 
         // The diagram: its three buttons in their tab order, Print, then Exit.
         Form* diagram = forms.window(WindowName::frmDiagram);

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,11 +25,11 @@ bool isExitQuestion(const MessageBoxRequest& request) {
 // Shows a window the way the user reaches it: the diagram from a filled record.
 Form* showWindow(ProgramUnderTest& program, WindowName window) {
     if (window == WindowName::frmDiagram) {
-        Module1::Template.SystemName = QStringLiteral("Plant");
-        Module1::Template.InputCount = QStringLiteral("1");
-        Module1::Template.OutputCount = QStringLiteral("1");
+        TemplateRecord::current().SystemName = QStringLiteral("Plant");
+        TemplateRecord::current().InputCount = QStringLiteral("1");
+        TemplateRecord::current().OutputCount = QStringLiteral("1");
     }
-    return program.forms().Show(window);
+    return program.forms().show(window);
 }
 
 const QKeySequence F1(Qt::Key_F1);
@@ -86,7 +86,7 @@ private slots:
         Form* first = program.forms().window(help);
         press(form, F1);
         QCOMPARE(program.forms().window(help), first);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void escapeClosesAHelpWindow_data() {
@@ -100,10 +100,10 @@ private slots:
         QFETCH(WindowName, help);
         QFETCH(WindowName, page);
         ProgramUnderTest program;
-        Form* pageForm = program.forms().Show(page);
+        Form* pageForm = program.forms().show(page);
         if (page == WindowName::frmQA1)
             pageForm->element(QStringLiteral("cmdNext"))->setFocus();
-        Form* helpForm = program.forms().Show(help);
+        Form* helpForm = program.forms().show(help);
         QVERIFY(QTest::qWaitForWindowActive(helpForm));
 
         press(helpForm, Esc);
@@ -113,7 +113,7 @@ private slots:
         // back in its first box.
         if (page == WindowName::frmQA1)
             QCOMPARE(pageForm->focusWidget(), pageForm->element(QStringLiteral("txtSystemName")));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void quitKeyAsksTheExitQuestion_data() {
@@ -144,7 +144,7 @@ private slots:
             // No keeps everything, as it does for the title-bar close.
             QVERIFY(program.forms().isVisible(window));
             QVERIFY(!program.ended());
-            program.forms().UnloadAll();
+            program.forms().unloadAll();
         } else {
             QVERIFY(program.forms().loadedWindows().isEmpty());
             QVERIFY(program.ended());
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(program.forms().loadedWindows(), before);
         QVERIFY(program.forms().isVisible(window));
         QVERIFY(program.messageBoxes().isEmpty());
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void noKeyRunsWhileAMessageBoxWaits_data() {
@@ -187,11 +187,11 @@ private slots:
     void noKeyRunsWhileAMessageBoxWaits() {
         QFETCH(QKeySequence, key);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(WindowName::frmQA1);
+        Form* form = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(form));
         // The key arrives at the page while its "fill the boxes" notice is up.
         int keysSent = 0;
-        connect(&program.forms(), &Forms::messageBoxShown, form, [&] {
+        connect(&program.forms(), &WindowLayer::messageBoxShown, form, [&] {
             if (keysSent++ == 0)
                 press(form, key);
         });
@@ -203,18 +203,18 @@ private slots:
         // Once the box is answered the same key works again.
         press(form, key);
         QCOMPARE(program.messageBoxes().size(), key == CtrlQ ? 2 : 1);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void aRealMessageBoxKeepsKeysFromThePage() {
         ProgramUnderTest program;
         // No answerer: the real modal box of the window layer.
         program.forms().setMessageBoxAnswerer({});
-        Form* form = program.forms().Show(WindowName::frmQA1);
+        Form* form = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(form));
         bool helpWhileOpen = true;
         QString firstButton;
-        connect(&program.forms(), &Forms::messageBoxShown, form, [&] {
+        connect(&program.forms(), &WindowLayer::messageBoxShown, form, [&] {
             // Queued, so it runs inside the box's own event loop.
             QTimer::singleShot(0, form, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -228,7 +228,7 @@ private slots:
         qobject_cast<QPushButton*>(form->element(QStringLiteral("cmdNext")))->click();
         QVERIFY(!helpWhileOpen);
         QVERIFY(!program.forms().isLoaded(WindowName::frmHelp1));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QTest>
 
@@ -19,18 +19,18 @@ private slots:
     }
 
     void everyWindowLoadsAndUnloadsWithoutResidue() {
-        Module1::Template.InputCount = QStringLiteral("6");
-        Module1::Template.OutputCount = QStringLiteral("6");
+        TemplateRecord::current().InputCount = QStringLiteral("6");
+        TemplateRecord::current().OutputCount = QStringLiteral("6");
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         const int cycles = qEnvironmentVariableIntValue("TESSALINE_LOAD_CYCLES") > 0
                                ? qEnvironmentVariableIntValue("TESSALINE_LOAD_CYCLES")
                                : 300;
         for (int cycle = 0; cycle < cycles; ++cycle) {
             for (WindowName window : allWindows)
-                forms.Show(window);
+                forms.show(window);
             for (WindowName window : allWindows)
-                forms.Unload(window);
+                forms.unload(window);
             ProgramUnderTest::settle();
             QVERIFY(forms.loadedWindows().isEmpty());
         }

@@ -18,12 +18,12 @@ constexpr WindowName chain[] = {WindowName::frmQA1, WindowName::frmQA2, WindowNa
 
 // Brings the program to `target` as the user would, with the first page's help left open
 // beside it: every earlier window of the chain is hidden, not unloaded.
-void walkTo(Forms& forms, WindowName target) {
-    forms.Show(WindowName::frmQA1);
-    forms.Show(WindowName::frmHelp1);
+void walkTo(WindowLayer& forms, WindowName target) {
+    forms.show(WindowName::frmQA1);
+    forms.show(WindowName::frmHelp1);
     for (size_t i = 0; chain[i] != target; ++i) {
-        forms.Hide(chain[i]);
-        forms.Show(chain[i + 1]);
+        forms.hide(chain[i]);
+        forms.show(chain[i + 1]);
     }
     ProgramUnderTest::settle();
 }
@@ -34,7 +34,7 @@ struct WindowState {
     bool visible;
 };
 
-QList<WindowState> snapshot(const Forms& forms) {
+QList<WindowState> snapshot(const WindowLayer& forms) {
     QList<WindowState> states;
     for (WindowName name : forms.loadedWindows())
         states.append({name, forms.window(name), forms.isVisible(name)});
@@ -77,8 +77,8 @@ private slots:
         QFETCH(WindowName, window);
         QFETCH(int, answer);
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        QSignalSpy ended(&forms, &Forms::programEnded);
+        WindowLayer& forms = program.forms();
+        QSignalSpy ended(&forms, &WindowLayer::programEnded);
         walkTo(forms, window);
         const QList<WindowState> before = snapshot(forms);
         QVERIFY(forms.isVisible(window));
@@ -131,18 +131,18 @@ private slots:
         QFETCH(Scenario, scenario);
         QFETCH(bool, ends);
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        QSignalSpy ended(&forms, &Forms::programEnded);
+        WindowLayer& forms = program.forms();
+        QSignalSpy ended(&forms, &WindowLayer::programEnded);
         WindowName closed = WindowName::frmSplash2;
         switch (scenario) {
         case Scenario::SplashClosed:
-            forms.Show(WindowName::frmSplash2);
+            forms.show(WindowName::frmSplash2);
             break;
         case Scenario::HelpClosedAfterPagesWereUnloaded:
             // As after the diagram's Exit: the pages are gone, the help window stays alone.
             walkTo(forms, WindowName::frmDiagram);
             for (WindowName window : chain)
-                forms.Unload(window);
+                forms.unload(window);
             closed = WindowName::frmHelp1;
             break;
         case Scenario::HelpClosedWhileUserMovedOn:

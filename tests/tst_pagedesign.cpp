@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "pages/EntityPage.h"
-#include "pages/frmQA1.h"
+#include "pages/SystemPage.h"
 #include "shell/FormBuilder.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
@@ -22,7 +22,7 @@ namespace {
 
 const FormDesign& designOf(const QString& page) {
     if (page == QLatin1String("frmQA1"))
-        return frmQA1::designTable();
+        return SystemPage::designTable();
     return entityPageTable(page == QLatin1String("frmQA2") ? WindowName::frmQA2
                                                            : WindowName::frmQA3)
         .design;
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QStringList, tabOrder);
         const FormDesign& design = designOf(page);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(design.window);
+        Form* form = program.forms().show(design.window);
         QCOMPARE(form->objectName(), page);
         QCOMPARE(form->windowTitle(), design.caption);
         QCOMPARE(form->size(),
@@ -219,7 +219,7 @@ private slots:
         const int flowCaption[] = {3, 5, 2, 10, 7, 9};
         const FormDesign& design = designOf(page);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(design.window);
+        Form* form = program.forms().show(design.window);
         for (int row = 1; row <= 6; ++row) {
             const int top = firstTop + 840 * (row - 1);
             auto rectOf = [&](const QString& name) {
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, name);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(designOf(page).window);
+        Form* form = program.forms().show(designOf(page).window);
         QCOMPARE(form->element(element)->accessibleName(), name);
     }
 };

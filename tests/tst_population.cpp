@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 
 #include <QTest>
 
@@ -57,7 +57,7 @@ int visibleSlotElements(const DiagramCanvasModel& model) {
 
 } // namespace
 
-// Form_Load turns the record into the diagram: the three names, and on each side the slots that
+// initialize turns the record into the diagram: the three names, and on each side the slots that
 // the count text picks, filled from the top with the entities in order.
 class tst_Population : public QObject {
     Q_OBJECT
@@ -91,9 +91,9 @@ private slots:
         // The other side holds "1", so a side that reads the wrong count shows itself.
         fillTemplate(input ? count : QStringLiteral("1"), input ? QStringLiteral("1") : count);
         ProgramUnderTest program;
-        auto* diagram = program.forms().window<frmDiagram>(WindowName::frmDiagram);
+        auto* diagram = program.forms().window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(!diagram);
-        diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         const DiagramCanvasModel& model = diagram->canvas().model();
         verifySide(model, input, shown);
@@ -102,7 +102,7 @@ private slots:
                  QStringLiteral("Operator Desk"));
         QCOMPARE(model.caption(QStringLiteral("lblSystemName")), QStringLiteral("Plant Control"));
         QCOMPARE(model.caption(QStringLiteral("lblMaint")), QStringLiteral("Self Test"));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void sidesAreIndependent_data() {
@@ -130,23 +130,23 @@ private slots:
         QFETCH(int, visibleSlotElements);
         fillTemplate(inputCount, outputCount);
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         const DiagramCanvasModel& model = diagram->canvas().model();
         verifySide(model, true, inputShown);
         verifySide(model, false, outputShown);
         QCOMPARE(::visibleSlotElements(model), visibleSlotElements);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void recordTextsAreCopiedAsTheyAre() {
         // Blanks, an empty name and markup arrive in the captions untouched.
         fillTemplate(QStringLiteral("2"), QStringLiteral("1"));
-        Module1::Template.SystemName = QStringLiteral("  padded  ");
-        Module1::Template.InputEntity1 = QString();
-        Module1::Template.InputDataFlow2 = QStringLiteral("<b>x</b> & y");
-        const TemplateRecord before = Module1::Template;
+        TemplateRecord::current().SystemName = QStringLiteral("  padded  ");
+        TemplateRecord::current().InputEntity1 = QString();
+        TemplateRecord::current().InputDataFlow2 = QStringLiteral("<b>x</b> & y");
+        const TemplateRecord before = TemplateRecord::current();
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         const DiagramCanvasModel& model = diagram->canvas().model();
         QCOMPARE(model.caption(QStringLiteral("lblSystemName")), QStringLiteral("  padded  "));
         QVERIFY(model.isVisible(QStringLiteral("lblInput3")));
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(model.caption(QStringLiteral("lblInputDataFlow4")),
                  QStringLiteral("<b>x</b> & y"));
         // Reading the record changes nothing in it.
-        QCOMPARE(Module1::Template, before);
-        program.forms().UnloadAll();
+        QCOMPARE(TemplateRecord::current(), before);
+        program.forms().unloadAll();
     }
 };
 

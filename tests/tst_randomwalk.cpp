@@ -32,8 +32,8 @@
 #include "support/UserInput.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "shell/TemplateRecord.h"
+#include "diagram/DiagramWindow.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 
 #include <QApplication>
@@ -528,7 +528,7 @@ QString stateName(bool loaded, bool shown) {
 // other slot elements stay hidden.
 QStringList compareDiagram(Form& form, const ReferenceModel::Diagram& expected) {
     QStringList faults;
-    auto* diagram = qobject_cast<frmDiagram*>(&form);
+    auto* diagram = qobject_cast<DiagramWindow*>(&form);
     if (!diagram)
         return {QStringLiteral("frmDiagram is not the diagram window")};
     const DiagramCanvasModel& canvas = diagram->canvas().model();
@@ -586,7 +586,7 @@ QStringList compareDiagram(Form& form, const ReferenceModel::Diagram& expected) 
 QStringList compare(ProgramUnderTest& program, const ReferenceModel& model,
                     const QList<ReferenceModel::ExpectedBox>& expectedBoxes) {
     QStringList faults;
-    Forms& forms = program.forms();
+    WindowLayer& forms = program.forms();
 
     // Message boxes of this step.
     const QList<MessageBoxRequest>& boxes = program.messageBoxes();
@@ -634,9 +634,9 @@ QStringList compare(ProgramUnderTest& program, const ReferenceModel& model,
 
     // The record.
     for (const auto& [name, field] : ReferenceModel::recordFields()) {
-        if (Module1::Template.*field != model.record().*field)
+        if (TemplateRecord::current().*field != model.record().*field)
             faults.append(QStringLiteral("record %1 is %2, expected %3")
-                              .arg(QLatin1String(name), visible(Module1::Template.*field),
+                              .arg(QLatin1String(name), visible(TemplateRecord::current().*field),
                                    visible(model.record().*field)));
     }
 
@@ -713,7 +713,7 @@ Outcome run(const std::function<std::optional<Action>(const ReferenceModel&)>& n
     ReferenceModel model;
     {
         ProgramUnderTest program;
-        program.forms().Show(WindowName::frmSplash2);
+        program.forms().show(WindowName::frmSplash2);
         ProgramUnderTest::settle();
         outcome.faults = compare(program, model, {});
         while (outcome.faults.isEmpty() && !model.ended()) {

@@ -5,10 +5,10 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
+#include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
 #include "shell/SystemColors.h"
-#include "shell/TemplateRecord.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
@@ -181,7 +181,7 @@ private slots:
         QFETCH(WindowName, window);
         const int factor = askedScaleFactor();
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         const FormDesign& design = form->design();
 
         const QSize designSize =
@@ -205,14 +205,14 @@ private slots:
         QTest::addColumn<QString>("element");
         ProgramUnderTest program;
         for (WindowName window : allWindows) {
-            Form* form = program.forms().Show(window);
+            Form* form = program.forms().show(window);
             for (const ElementDesign& e : form->design().elements) {
                 auto* label = form->element<QLabel>(e.name);
                 if (label && e.visible && !label->text().trimmed().isEmpty())
                     QTest::addRow("%s.%s", qPrintable(windowObjectName(window)), qPrintable(e.name))
                         << window << e.name;
             }
-            program.forms().Unload(window);
+            program.forms().unload(window);
         }
     }
 
@@ -222,7 +222,7 @@ private slots:
         if (askedScaleFactor() != 2)
             QSKIP("text resolution is compared at a 2x scale");
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         auto* label = form->element<QLabel>(element);
         const QImage native = grabbedAtScreenScale(label);
         QCOMPARE(native.size(), label->size() * 2);
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, lines);
         const int factor = askedScaleFactor();
         ProgramUnderTest program;
-        auto* label = program.forms().Show(window)->element<QLabel>(element);
+        auto* label = program.forms().show(window)->element<QLabel>(element);
         QVERIFY(label);
         const QImage shot = grabbedAtScreenScale(label);
         QCOMPARE(shot.height(), label->height() * factor);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, line);
         const int factor = askedScaleFactor();
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         const CanvasElementDesign* e = diagram->canvas().model().design(line);
         QVERIFY(e);
@@ -314,7 +314,7 @@ private slots:
         QFETCH(qreal, scale);
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
         const CanvasElementDesign* e = canvas.model().design(element);
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(runs[2].color, inside);
         QVERIFY2(runs[1].length >= std::floor(scale) && runs[1].length <= std::ceil(scale),
                  qPrintable(QString::number(runs[1].length)));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void diagramTextIsDrawnAtDeviceResolution_data() {
@@ -366,11 +366,11 @@ private slots:
         QFETCH(QString, label);
         if (askedScaleFactor() != 2)
             QSKIP("text resolution is compared at a 2x scale");
-        Module1::Template.SystemName = QStringLiteral("Payroll");
-        Module1::Template.InputCount = QStringLiteral("1");
-        Module1::Template.InputDataFlow1 = QStringLiteral("Orders and returns");
+        TemplateRecord::current().SystemName = QStringLiteral("Payroll");
+        TemplateRecord::current().InputCount = QStringLiteral("1");
+        TemplateRecord::current().InputDataFlow1 = QStringLiteral("Orders and returns");
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         const CanvasElementDesign* e = diagram->canvas().model().design(label);
         const QRect rect = Twips::toPixels(e->left, e->top, e->width, e->height);
         const QImage native =
@@ -400,10 +400,10 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(bool, smaller);
         const int factor = askedScaleFactor();
-        Module1::Template.InputCount = QStringLiteral("1");
-        Module1::Template.InputEntity1 = caption;
+        TemplateRecord::current().InputCount = QStringLiteral("1");
+        TemplateRecord::current().InputEntity1 = caption;
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         const DiagramCanvas& canvas = diagram->canvas();
         const CanvasElementDesign* e = canvas.model().design(QStringLiteral("lblInput3"));
@@ -443,7 +443,7 @@ private slots:
     void frameEdgesStayCrisp() {
         const int factor = askedScaleFactor();
         ProgramUnderTest program;
-        Form* form = program.forms().Show(WindowName::frmSplash2);
+        Form* form = program.forms().show(WindowName::frmSplash2);
         auto* frame = form->element<QFrame>(QStringLiteral("Frame1"));
         QVERIFY(frame);
         const QImage native = grabbedAtScreenScale(form);

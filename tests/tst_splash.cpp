@@ -17,7 +17,7 @@ namespace {
 
 // The splash as the program starts it: the one window on screen, active.
 Form* startProgram(ProgramUnderTest& program) {
-    Form* splash = program.forms().Show(WindowName::frmSplash2);
+    Form* splash = program.forms().show(WindowName::frmSplash2);
     ProgramUnderTest::settle();
     return splash;
 }
@@ -64,7 +64,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, typesCharacter);
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         QPointer<Form> splash = startProgram(program);
         QCOMPARE(QApplication::activeWindow(), splash.data());
 

@@ -3,8 +3,8 @@
 
 #include "support/TestSupport.h"
 
-#include "pages/frmQA1.h"
-#include "shell/TemplateRecord.h"
+#include "pages/SystemPage.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 
 #include <QApplication>
@@ -57,13 +57,13 @@ private slots:
         QFETCH(QString, maint);
         QFETCH(QString, focus);
 
-        Module1::Template.SystemName = QStringLiteral("stored system");
-        Module1::Template.InterfaceName = QStringLiteral("stored interface");
-        Module1::Template.MaintName = QStringLiteral("stored maint");
-        const TemplateRecord before = Module1::Template;
+        TemplateRecord::current().SystemName = QStringLiteral("stored system");
+        TemplateRecord::current().InterfaceName = QStringLiteral("stored interface");
+        TemplateRecord::current().MaintName = QStringLiteral("stored maint");
+        const TemplateRecord before = TemplateRecord::current();
 
         ProgramUnderTest program;
-        auto* page = qobject_cast<frmQA1*>(program.forms().Show(WindowName::frmQA1));
+        auto* page = qobject_cast<SystemPage*>(program.forms().show(WindowName::frmQA1));
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowActive(page));
         auto* systemBox = page->element<TextBox>(QStringLiteral("txtSystemName"));
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Tessaline"));
         QCOMPARE(box.flags, 64);
         QCOMPARE(QApplication::focusWidget(), page->element<QWidget>(focus));
-        QVERIFY(Module1::Template == before);
+        QVERIFY(TemplateRecord::current() == before);
         QCOMPARE(systemBox->text(), system);
         QCOMPARE(interfaceBox->text(), interface);
         QCOMPARE(maintBox->text(), maint);
@@ -94,7 +94,7 @@ private slots:
 
     void nextStoresTheNamesAsTypedAndMovesOn() {
         ProgramUnderTest program;
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         const QString system = QStringLiteral("  Pump Control  ");
         const QString interface = QStringLiteral("   ");
         const QString maint = QStringLiteral("Self Test");
@@ -109,13 +109,13 @@ private slots:
         expected.SystemName = system;
         expected.InterfaceName = interface;
         expected.MaintName = maint;
-        QVERIFY(Module1::Template == expected);
+        QVERIFY(TemplateRecord::current() == expected);
         QVERIFY(program.forms().isLoaded(WindowName::frmQA1));
         QVERIFY(!page->isVisible());
         QVERIFY(program.forms().isVisible(WindowName::frmQA2));
 
         // Shown again, the page holds what was typed.
-        program.forms().Show(WindowName::frmQA1);
+        program.forms().show(WindowName::frmQA1);
         QCOMPARE(page->element<TextBox>(QStringLiteral("txtSystemName"))->text(), system);
         QCOMPARE(page->element<TextBox>(QStringLiteral("txtInterfaceName"))->text(), interface);
         QCOMPARE(page->element<TextBox>(QStringLiteral("txtMaintName"))->text(), maint);
@@ -123,7 +123,7 @@ private slots:
 
     void helpOpensTheHelpWindowBesideThePage() {
         ProgramUnderTest program;
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QTest::mouseClick(page->element<QPushButton>(QStringLiteral("cmdHelp")), Qt::LeftButton);
         QVERIFY(program.forms().isVisible(WindowName::frmHelp1));
         QVERIFY(page->isVisible());

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 
 #include <QAbstractItemView>
@@ -81,7 +81,7 @@ void addBoxRows() {
 
 // Shows the page of the box and, on an entity page, opens row 1 through the count list.
 TextBox* openBox(ProgramUnderTest& program, const BoxUnderTest& b) {
-    Form* page = program.forms().Show(b.window);
+    Form* page = program.forms().show(b.window);
     if (auto* list = page->findChild<QComboBox*>()) {
         list->showPopup();
         list->view()->setCurrentIndex(list->model()->index(0, 0));
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(box->text(), letters(b.limit));
         store(program, b);
         QVERIFY(program.messageBoxes().isEmpty());
-        QCOMPARE(Module1::Template.*b.field, letters(b.limit));
+        QCOMPARE(TemplateRecord::current().*b.field, letters(b.limit));
     }
 
     void aRefusedCharacterKeepsTheUndoHistory() {
@@ -182,8 +182,8 @@ private slots:
         typeText(box, emoji);
         store(program, b);
         QVERIFY(program.messageBoxes().isEmpty());
-        QCOMPARE(Module1::Template.*b.field, letters(b.limit - 1) + emoji);
-        QVERIFY((Module1::Template.*b.field).isValidUtf16());
+        QCOMPARE(TemplateRecord::current().*b.field, letters(b.limit - 1) + emoji);
+        QVERIFY((TemplateRecord::current().*b.field).isValidUtf16());
     }
 
     void aLongPasteIsCutToFitAtACharacterBoundary_data() {

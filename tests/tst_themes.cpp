@@ -5,10 +5,10 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 #include "pages/EntityPage.h"
+#include "record/TemplateRecord.h"
 #include "shell/SystemColors.h"
-#include "shell/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 
@@ -93,7 +93,7 @@ constexpr double inkTolerance = 1.5;
 void openEveryRow(Form* form) {
     if (auto* page = qobject_cast<EntityPage*>(form)) {
         page->combo()->setCurrentIndex(EntityPage::rowCount - 1);
-        page->Combo_Click();
+        page->countPicked();
     }
 }
 
@@ -150,7 +150,7 @@ private slots:
         for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
             ProgramUnderTest program;
             for (WindowName window : allWindows) {
-                Form* form = program.forms().Show(window);
+                Form* form = program.forms().show(window);
                 openEveryRow(form);
                 for (const ElementDesign& e : form->design().elements) {
                     const QWidget* widget = form->element(e.name);
@@ -159,7 +159,7 @@ private slots:
                                       qPrintable(windowObjectName(window)), qPrintable(e.name))
                             << theme << window << e.name;
                 }
-                program.forms().Unload(window);
+                program.forms().unload(window);
             }
         }
     }
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, element);
         QApplication::setPalette(themePalette(theme));
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         openEveryRow(form);
         QWidget* widget = form->element(element);
         if (auto* box = qobject_cast<TextBox*>(widget))
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, label);
         QApplication::setPalette(themePalette(theme));
         // Every slot shown, every box and label with a name in it.
-        TemplateRecord& t = Module1::Template;
+        TemplateRecord& t = TemplateRecord::current();
         t.SystemName = t.InterfaceName = t.MaintName = QStringLiteral("Wages");
         t.InputCount = t.OutputCount = QStringLiteral("6");
         for (const RecordField& field : recordFields()) {
@@ -217,7 +217,7 @@ private slots:
                 t.*field.member = QStringLiteral("Wages");
         }
         ProgramUnderTest program;
-        auto* diagram = qobject_cast<frmDiagram*>(program.forms().Show(WindowName::frmDiagram));
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         const CanvasElementDesign* e = diagram->canvas().model().design(label);
         QVERIFY(diagram->canvas().model().isVisible(label));
         const QColor text = systemColor(e->foreColor);
@@ -251,11 +251,11 @@ private slots:
         QFETCH(QString, to);
         QApplication::setPalette(themePalette(from));
         ProgramUnderTest program;
-        Form* help = program.forms().Show(WindowName::frmHelp1);
-        auto* qa3 = qobject_cast<EntityPage*>(program.forms().Show(WindowName::frmQA3));
-        auto* qa2 = qobject_cast<EntityPage*>(program.forms().Show(WindowName::frmQA2));
+        Form* help = program.forms().show(WindowName::frmHelp1);
+        auto* qa3 = qobject_cast<EntityPage*>(program.forms().show(WindowName::frmQA3));
+        auto* qa2 = qobject_cast<EntityPage*>(program.forms().show(WindowName::frmQA2));
         qa2->combo()->setCurrentIndex(1);
-        qa2->Combo_Click();
+        qa2->countPicked();
 
         QApplication::setPalette(themePalette(to));
         ProgramUnderTest::settle();
@@ -295,9 +295,9 @@ private slots:
         QFETCH(WindowName, window);
         QApplication::setPalette(themePalette(theme));
         ProgramUnderTest program;
-        auto* page = qobject_cast<EntityPage*>(program.forms().Show(window));
+        auto* page = qobject_cast<EntityPage*>(program.forms().show(window));
         page->combo()->setCurrentIndex(2);
-        page->Combo_Click();
+        page->countPicked();
         const QImage open = page->entityBox(3)->grab().toImage();
         const QImage closed = page->entityBox(4)->grab().toImage();
         const QColor openColor(commonestColor(open));

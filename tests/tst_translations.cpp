@@ -5,9 +5,9 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramCanvasData.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
+#include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
-#include "shell/TemplateRecord.h"
 #include "shell/Translations.h"
 #include "shell/Twips.h"
 
@@ -75,10 +75,10 @@ QRect visibleArea(const Form& form, const ElementDesign& e) {
 }
 
 void showEveryWindow(ProgramUnderTest& program) {
-    Module1::Template.InputCount = QStringLiteral("6");
-    Module1::Template.OutputCount = QStringLiteral("6");
+    TemplateRecord::current().InputCount = QStringLiteral("6");
+    TemplateRecord::current().OutputCount = QStringLiteral("6");
     for (WindowName window : allWindows)
-        program.forms().Show(window);
+        program.forms().show(window);
 }
 
 } // namespace
@@ -137,10 +137,10 @@ private slots:
         QFETCH(QString, yes);
         Translations::install(*qApp, locale);
         ProgramUnderTest program;
-        QCOMPARE(program.forms().Show(WindowName::frmQA1)->windowTitle(), caption);
+        QCOMPARE(program.forms().show(WindowName::frmQA1)->windowTitle(), caption);
         // Qt's own button texts come from Qt's catalogue for the same language.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void everyCaptionFits_data() {
@@ -185,7 +185,7 @@ private slots:
             }
         }
         // The diagram's fixed captions, laid out in their rectangles.
-        auto* diagram = program.forms().window<frmDiagram>(WindowName::frmDiagram);
+        auto* diagram = program.forms().window<DiagramWindow>(WindowName::frmDiagram);
         for (const CanvasElementDesign& e : DiagramCanvasData::elements()) {
             if (e.kind != CanvasKind::Label || e.caption.trimmed().isEmpty())
                 continue;
@@ -200,7 +200,7 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(checked > 50);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -22,20 +22,20 @@ private slots:
 
     void showLoadsOnceAndHideKeepsTheWindow() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
+        WindowLayer& forms = program.forms();
         QVERIFY(!forms.isLoaded(WindowName::frmQA1));
-        Form* first = forms.Show(WindowName::frmQA1);
+        Form* first = forms.show(WindowName::frmQA1);
         QVERIFY(forms.isVisible(WindowName::frmQA1));
-        forms.Hide(WindowName::frmQA1);
+        forms.hide(WindowName::frmQA1);
         QVERIFY(forms.isLoaded(WindowName::frmQA1));
         QVERIFY(!forms.isVisible(WindowName::frmQA1));
-        QCOMPARE(forms.Show(WindowName::frmQA1), first);
+        QCOMPARE(forms.show(WindowName::frmQA1), first);
     }
 
     void hideGivesTheBackingStoreBackAndKeepsEverythingElse() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        Form* page = forms.Show(WindowName::frmQA1);
+        WindowLayer& forms = program.forms();
+        Form* page = forms.show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowActive(page));
         auto* typed = page->element<QLineEdit>("txtSystemName");
         QVERIFY(typed);
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(page->backingStore());
         QCOMPARE(page->backingStore()->size(), page->size());
 
-        forms.Hide(WindowName::frmQA1);
+        forms.hide(WindowName::frmQA1);
         // The picture goes; the window system's window, the values, the focus and the place stay.
         QVERIFY(page->backingStore()->size().width() * page->backingStore()->size().height() <= 1);
         QVERIFY(page->testAttribute(Qt::WA_WState_Created));
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(page->focusWidget(), focused);
         QCOMPARE(page->pos(), position);
 
-        QCOMPARE(forms.Show(WindowName::frmQA1), page);
+        QCOMPARE(forms.show(WindowName::frmQA1), page);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QCOMPARE(page->focusWidget(), focused);
         QTRY_COMPARE(page->backingStore()->size(), page->size());
@@ -67,30 +67,30 @@ private slots:
 
     void unloadDiscardsAndTheNextShowCreatesAfresh() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        QPointer<Form> first = forms.Show(WindowName::frmQA1);
-        forms.Show(WindowName::frmQA2);
-        forms.Unload(WindowName::frmQA1);
+        WindowLayer& forms = program.forms();
+        QPointer<Form> first = forms.show(WindowName::frmQA1);
+        forms.show(WindowName::frmQA2);
+        forms.unload(WindowName::frmQA1);
         QVERIFY(!forms.isLoaded(WindowName::frmQA1));
         // The window outlives the running handler and goes once events are processed.
         QVERIFY(first);
         ProgramUnderTest::settle();
         QVERIFY(!first);
         QVERIFY(!program.ended());
-        QVERIFY(forms.Show(WindowName::frmQA1) != nullptr);
+        QVERIFY(forms.show(WindowName::frmQA1) != nullptr);
     }
 
     void programEndsOnlyWhenNoWindowIsLoaded() {
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        forms.Show(WindowName::frmQA1);
-        forms.Show(WindowName::frmQA2);
-        forms.Hide(WindowName::frmQA1);
-        forms.Unload(WindowName::frmQA2);
+        WindowLayer& forms = program.forms();
+        forms.show(WindowName::frmQA1);
+        forms.show(WindowName::frmQA2);
+        forms.hide(WindowName::frmQA1);
+        forms.unload(WindowName::frmQA2);
         ProgramUnderTest::settle();
         // A hidden window still counts: Qt's last-window rule would have ended here.
         QVERIFY(!program.ended());
-        forms.Unload(WindowName::frmQA1);
+        forms.unload(WindowName::frmQA1);
         QVERIFY(!program.ended());
         ProgramUnderTest::settle();
         QVERIFY(program.ended());
@@ -98,7 +98,7 @@ private slots:
 
     void unloadingAWindowThatIsNotLoadedDoesNothing() {
         ProgramUnderTest program;
-        program.forms().Unload(WindowName::frmHelp2);
+        program.forms().unload(WindowName::frmHelp2);
         ProgramUnderTest::settle();
         QVERIFY(!program.ended());
     }

@@ -257,7 +257,7 @@
     </message>
 </context>
 <context>
-    <name>Forms</name>
+    <name>WindowLayer</name>
     <message>
         <source>Tessaline</source>
         <translation>Tessaline</translation>
@@ -439,7 +439,7 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>frmDiagram</name>
+    <name>DiagramWindow</name>
     <message>
         <source>Input Processing</source>
         <translation>Eingabeverarbeitung</translation>
@@ -526,7 +526,7 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>frmQA1</name>
+    <name>SystemPage</name>
     <message>
         <source>Template Information</source>
         <translation>Vorlagen-Informationen</translation>
@@ -577,7 +577,7 @@ Wartung und Selbsttest:</translation>
     </message>
 </context>
 <context>
-    <name>frmSplash2</name>
+    <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
         <translation>Plattform:</translation>

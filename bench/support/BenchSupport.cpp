@@ -3,13 +3,13 @@
 
 #include "support/BenchSupport.h"
 
+#include "app/Startup.h"
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
-#include "io/DiagramExport.h"
+#include "diagram/DiagramWindow.h"
+#include "output/DiagramExport.h"
+#include "output/PrintSpooler.h"
+#include "record/TemplateRecord.h"
 #include "shell/Form.h"
-#include "shell/Printing.h"
-#include "shell/Startup.h"
-#include "shell/TemplateRecord.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,15 +46,16 @@ class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* widget) { watch(widget); }
 
-    PaintWatch(Forms& forms, WindowName window) {
+    PaintWatch(WindowLayer& forms, WindowName window) {
         if (Form* form = forms.window(window)) {
             watch(form);
             return;
         }
-        connect(&forms, &Forms::windowLoaded, this, [this, &forms, window](WindowName loaded) {
-            if (loaded == window && !m_watched)
-                watch(forms.window(window));
-        });
+        connect(&forms, &WindowLayer::windowLoaded, this,
+                [this, &forms, window](WindowName loaded) {
+                    if (loaded == window && !m_watched)
+                        watch(forms.window(window));
+                });
     }
 
     void wait() {
@@ -106,8 +107,8 @@ void pickCount(QComboBox* combo, int count) {
 // walk's input.
 class BoxCount : public QObject {
 public:
-    explicit BoxCount(Forms& forms) {
-        connect(&forms, &Forms::messageBoxShown, this, [this] { ++m_count; });
+    explicit BoxCount(WindowLayer& forms) {
+        connect(&forms, &WindowLayer::messageBoxShown, this, [this] { ++m_count; });
     }
     void expectNone(WindowName window) const {
         if (m_count != 0)
@@ -131,7 +132,7 @@ struct EntityPageNames {
     QString (*flow)(int);
 };
 
-void fillEntityPage(Forms& forms, const EntityPageNames& page, int count) {
+void fillEntityPage(WindowLayer& forms, const EntityPageNames& page, int count) {
     pickCount(need<QComboBox>(forms, page.window, page.combo), count);
     for (int k = 1; k <= count; ++k) {
         need<QLineEdit>(forms, page.window, page.entityStem + QString::number(k))
@@ -152,14 +153,14 @@ QString skippedMessage(const WindowNotBuilt& reason) {
         .arg(QString::fromStdString(reason.what()));
 }
 
-void answerMessageBoxes(Forms& forms) {
+void answerMessageBoxes(WindowLayer& forms) {
     forms.setMessageBoxAnswerer([](const MessageBoxRequest& request) {
         return (request.flags & 0x7) == MsgBoxFlags::YesNo ? MsgBoxResult::Yes : MsgBoxResult::Ok;
     });
 }
 
 Program::Program()
-    : m_forms(std::make_unique<Forms>(Startup::windowFactory())) {
+    : m_forms(std::make_unique<WindowLayer>(Startup::windowFactory())) {
     answerMessageBoxes(*m_forms);
 }
 
@@ -168,7 +169,7 @@ Program::~Program() {
     settle();
 }
 
-QWidget* need(Forms& forms, WindowName window, const QString& element) {
+QWidget* need(WindowLayer& forms, WindowName window, const QString& element) {
     Form* form = forms.window(window);
     if (!form)
         throw std::runtime_error(
@@ -197,7 +198,7 @@ void waitForPaint(QWidget* widget, const std::function<void()>& action) {
     painted.wait();
 }
 
-void press(Forms& forms, WindowName window, const QString& button, WindowName next) {
+void press(WindowLayer& forms, WindowName window, const QString& button, WindowName next) {
     QPushButton* pressed = need<QPushButton>(forms, window, button);
     const BoxCount boxes(forms);
     PaintWatch painted(forms, next);
@@ -206,9 +207,9 @@ void press(Forms& forms, WindowName window, const QString& button, WindowName ne
     painted.wait();
 }
 
-Form* showAndPaint(Forms& forms, WindowName window) {
+Form* showAndPaint(WindowLayer& forms, WindowName window) {
     PaintWatch painted(forms, window);
-    Form* form = forms.Show(window);
+    Form* form = forms.show(window);
     painted.wait();
     return form;
 }
@@ -236,7 +237,7 @@ QString outputDataFlow(int k) {
 }
 
 void fillTemplate(int inputs, int outputs) {
-    TemplateRecord& t = Module1::Template;
+    TemplateRecord& t = TemplateRecord::current();
     t = TemplateRecord{};
     t.SystemName = systemName();
     t.InterfaceName = interfaceName();
@@ -253,7 +254,7 @@ void fillTemplate(int inputs, int outputs) {
     }
 }
 
-void walkFromSplash(Forms& forms, int inputs, int outputs) {
+void walkFromSplash(WindowLayer& forms, int inputs, int outputs) {
     Form* splash = forms.window(WindowName::frmSplash2);
     if (!splash)
         throw std::runtime_error("the walk starts on the splash screen, which is not loaded");
@@ -285,21 +286,22 @@ void walkFromSplash(Forms& forms, int inputs, int outputs) {
                    outputs);
 }
 
-void requireDiagramBuilt(Forms& forms) {
+void requireDiagramBuilt(WindowLayer& forms) {
     for (const char* element : {"cmdBack", "cmdPrint", "cmdExit"})
         need(forms, WindowName::frmDiagram, QString::fromLatin1(element));
-    if (!forms.window<frmDiagram>(WindowName::frmDiagram))
+    if (!forms.window<DiagramWindow>(WindowName::frmDiagram))
         throw std::runtime_error("the diagram window is not built");
 }
 
 void exportDiagramToPdf(Form& diagram, const QString& path) {
-    auto* window = qobject_cast<frmDiagram*>(&diagram);
+    auto* window = qobject_cast<DiagramWindow*>(&diagram);
     if (!window)
         throw std::runtime_error("the diagram window is not built");
     const DiagramCanvas& canvas = window->canvas();
-    const QByteArray pdf = DiagramExport::render(
-        DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(), Module1::Template.SystemName,
-        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
+    const QByteArray pdf =
+        DiagramExport::render(DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(),
+                              TemplateRecord::current().SystemName,
+                              [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
     if (pdf.isEmpty())
         throw std::runtime_error("the diagram could not be rendered as a PDF file");
     const QString problem = DiagramExport::writeFile(path, pdf);
@@ -307,7 +309,7 @@ void exportDiagramToPdf(Form& diagram, const QString& path) {
         throw std::runtime_error(problem.toStdString());
 }
 
-void printDiagram(Forms& forms) {
+void printDiagram(WindowLayer& forms) {
     if (qEnvironmentVariableIsEmpty("TESSALINE_TEST_QUEUE"))
         throw std::runtime_error("printing is measured against a private scheduler only: run "
                                  "under tests/cups-sandbox.sh");
@@ -317,7 +319,7 @@ void printDiagram(Forms& forms) {
     // its own to the print it measures.
     std::optional<Printing::Outcome> outcome;
     QEventLoop loop;
-    QObject::connect(&forms, &Forms::printFinished, &loop,
+    QObject::connect(&forms, &WindowLayer::printFinished, &loop,
                      [&outcome, &loop](WindowName, const Printing::Outcome& o) {
                          outcome = o;
                          loop.quit();
@@ -370,7 +372,7 @@ qint64 residentBytes() {
 
 QByteArray answersFile(int inputs, int outputs) {
     fillTemplate(inputs, outputs);
-    const TemplateRecord& t = Module1::Template;
+    const TemplateRecord& t = TemplateRecord::current();
     QJsonObject answers{{QStringLiteral("formatVersion"), 1}};
     for (const RecordField& field : recordFields())
         answers.insert(QLatin1String(field.name), t.*field.member);

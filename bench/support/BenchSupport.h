@@ -30,7 +30,7 @@ QString skippedMessage(const WindowNotBuilt& reason);
 
 // Answers every message box at once (OK, or Yes to a question), so that a page refusing a
 // walk's input cannot stop a benchmark at a modal dialog; the walks notice such a box.
-void answerMessageBoxes(Forms& forms);
+void answerMessageBoxes(WindowLayer& forms);
 
 // The running program as the in-process benchmarks drive it: the real window factory and
 // window layer, message boxes answered.
@@ -39,15 +39,15 @@ public:
     Program();
     ~Program();
 
-    Forms& forms() { return *m_forms; }
+    WindowLayer& forms() { return *m_forms; }
 
 private:
-    std::unique_ptr<Forms> m_forms;
+    std::unique_ptr<WindowLayer> m_forms;
 };
 
 // The element of a loaded window, or WindowNotBuilt when the window has no such element.
-QWidget* need(Forms& forms, WindowName window, const QString& element);
-template <class T> T* need(Forms& forms, WindowName window, const QString& element) {
+QWidget* need(WindowLayer& forms, WindowName window, const QString& element);
+template <class T> T* need(WindowLayer& forms, WindowName window, const QString& element) {
     T* typed = qobject_cast<T*>(need(forms, window, element));
     if (!typed)
         throw WindowNotBuilt(windowObjectName(window) + QStringLiteral(": ") + element +
@@ -68,11 +68,11 @@ void waitForPaint(QWidget* widget);
 void waitForPaint(QWidget* widget, const std::function<void()>& action);
 
 // Shows a window through the window layer and waits until it is painted.
-Form* showAndPaint(Forms& forms, WindowName window);
+Form* showAndPaint(WindowLayer& forms, WindowName window);
 
 // Presses a button of a window and waits until the window it leads to is painted. A message
 // box on the way means the window refused what the benchmark entered, and fails the run.
-void press(Forms& forms, WindowName window, const QString& button, WindowName next);
+void press(WindowLayer& forms, WindowName window, const QString& button, WindowName next);
 
 // Fills the template record as the three pages would, with the given entity counts.
 void fillTemplate(int inputs, int outputs);
@@ -88,10 +88,10 @@ QString outputDataFlow(int k);
 
 // The whole road of one template, as a user takes it: a key on the splash screen, the three
 // pages filled and moved on, the diagram painted. Starts with the splash screen painted.
-void walkFromSplash(Forms& forms, int inputs, int outputs);
+void walkFromSplash(WindowLayer& forms, int inputs, int outputs);
 
 // Checks that the diagram window has its real canvas, not a stand-in.
-void requireDiagramBuilt(Forms& forms);
+void requireDiagramBuilt(WindowLayer& forms);
 
 // The diagram in a PDF file, rendered and written as `tessaline --export` does it.
 void exportDiagramToPdf(Form& diagram, const QString& path);
@@ -100,7 +100,7 @@ void exportDiagramToPdf(Form& diagram, const QString& path);
 // reports the outcome. The first press loads the program's printing library. Fails the run
 // unless the default printer took the job, so it must run against a private scheduler
 // (tests/cups-sandbox.sh), never the machine's own printers.
-void printDiagram(Forms& forms);
+void printDiagram(WindowLayer& forms);
 
 // A graph file describing the same context diagram as fillTemplate(6, 6), for the layout tool.
 QString contextDiagramDot(int inputs, int outputs);

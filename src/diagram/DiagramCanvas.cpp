@@ -27,7 +27,7 @@ DiagramCanvasModel::DiagramCanvasModel(QObject* parent)
         const QString caption =
             e.caption.trimmed().isEmpty()
                 ? e.caption
-                : QCoreApplication::translate("frmDiagram", e.caption.toUtf8().constData());
+                : QCoreApplication::translate("DiagramWindow", e.caption.toUtf8().constData());
         m_elements.push_back(Element{&e, caption, e.visible});
     }
 }

@@ -4,7 +4,7 @@
 #include "diagram/DiagramPopulation.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <utility>
 

@@ -5,7 +5,6 @@
 
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
-#include "shell/Windows.h"
 
 #include <QPushButton>
 
@@ -102,10 +101,10 @@ const FormDesign& helpDesign(WindowName window) {
 
 } // namespace
 
-HelpWindow::HelpWindow(WindowName window, Forms& forms)
+HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
     : Form(forms, designTable(window)) {
     connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
-            &HelpWindow::cmdClose_Click);
+            &HelpWindow::closeHelp);
 }
 
 const FormDesign& HelpWindow::designTable(WindowName window) {
@@ -123,10 +122,10 @@ WindowName HelpWindow::pageOf(WindowName window) {
     }
 }
 
-void HelpWindow::cmdClose_Click() {
+void HelpWindow::closeHelp() {
     const WindowName page = pageOf(windowName());
-    forms().Unload(windowName());
-    forms().Show(page);
+    forms().unload(windowName());
+    forms().show(page);
     // Only the system page's help sends the user back to its first box.
     if (windowName() != WindowName::frmHelp1)
         return;
@@ -139,14 +138,10 @@ void HelpWindow::cmdClose_Click() {
 bool HelpWindow::runHandler(const QString& name) {
     if (name != QLatin1String("cmdClose_Click"))
         return Form::runHandler(name);
-    cmdClose_Click();
+    closeHelp();
     return true;
 }
 
 void HelpWindow::windowSystemClose() {
-    cmdClose_Click();
-}
-
-std::unique_ptr<Form> createHelpWindow(WindowName window, Forms& forms) {
-    return std::make_unique<HelpWindow>(window, forms);
+    closeHelp();
 }

@@ -11,14 +11,14 @@
 class HelpWindow : public Form {
     Q_OBJECT
 public:
-    HelpWindow(WindowName window, Forms& forms);
+    HelpWindow(WindowName window, WindowLayer& forms);
 
     static const FormDesign& designTable(WindowName window);
     // The page that this help window explains and that its Close shows again.
     static WindowName pageOf(WindowName window);
 
     bool runHandler(const QString& name) override;
-    void cmdClose_Click();
+    void closeHelp();
     // A close through the window system leaves the help as its own Close does.
     void windowSystemClose() override;
 };

@@ -7,7 +7,6 @@
 
 #include "shell/TextBox.h"
 #include "shell/WindowLayer.h"
-#include "shell/Windows.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -37,7 +36,7 @@ long long textToNumber(const QString& text) {
 
 } // namespace
 
-EntityPage::EntityPage(Forms& forms, const EntityPageTable& table)
+EntityPage::EntityPage(WindowLayer& forms, const EntityPageTable& table)
     : Form(forms, table.design)
     , m_table(table) {
     for (const EntityHandler& handler : m_table.handlers) {
@@ -90,7 +89,7 @@ TextBox* EntityPage::flowBox(int row) const {
     return element<TextBox>(m_table.flowStem + QString::number(row));
 }
 
-void EntityPage::Combo_Click() {
+void EntityPage::countPicked() {
     const long long n = textToNumber(combo()->currentText());
     if (n < 1 || n > rowCount)
         return;
@@ -120,7 +119,7 @@ void EntityPage::Combo_Click() {
     }
 }
 
-void EntityPage::Forward_Click() {
+void EntityPage::forward() {
     // Row 1 stays grey until the first count is picked, so its colour says whether one was.
     if (entityBox(1)->backColor() == systemColor(SystemColor::GrayText)) {
         forms().tellUser(PageMessages::selectACount());
@@ -137,11 +136,11 @@ void EntityPage::Forward_Click() {
             }
         }
     }
-    saveAnswers(Module1::Template);
-    forms().Hide(windowName());
+    saveAnswers(TemplateRecord::current());
+    forms().hide(windowName());
     if (m_table.rebuildNextWindow && forms().isLoaded(m_table.nextWindow))
-        forms().Unload(m_table.nextWindow);
-    forms().Show(m_table.nextWindow);
+        forms().unload(m_table.nextWindow);
+    forms().show(m_table.nextWindow);
 }
 
 void EntityPage::saveAnswers(TemplateRecord& record) const {
@@ -169,7 +168,7 @@ void EntityPage::showAnswers(const TemplateRecord& record) {
         return;
     }
     combo()->setCurrentIndex(index);
-    Combo_Click();
+    countPicked();
     for (int row = 1; row <= rowCount; ++row) {
         if (!entityBox(row)->isEnabled())
             continue;
@@ -178,15 +177,11 @@ void EntityPage::showAnswers(const TemplateRecord& record) {
     }
 }
 
-void EntityPage::cmdBack_Click() {
-    forms().Hide(windowName());
-    forms().Show(m_table.backWindow);
+void EntityPage::back() {
+    forms().hide(windowName());
+    forms().show(m_table.backWindow);
 }
 
-void EntityPage::cmdHelp_Click() {
-    forms().Show(m_table.helpWindow);
-}
-
-std::unique_ptr<Form> createEntityPage(WindowName window, Forms& forms) {
-    return std::make_unique<EntityPage>(forms, entityPageTable(window));
+void EntityPage::showHelp() {
+    forms().show(m_table.helpWindow);
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "record/TemplateRecord.h"
 #include "shell/Form.h"
-#include "shell/TemplateRecord.h"
 
 #include <array>
 #include <vector>
@@ -56,9 +56,9 @@ class EntityPage : public Form {
 public:
     static constexpr int rowCount = 6;
 
-    EntityPage(Forms& forms, const EntityPageTable& table);
+    EntityPage(WindowLayer& forms, const EntityPageTable& table);
     // The page keeps a reference to its table, so a temporary one would dangle.
-    EntityPage(Forms& forms, EntityPageTable&& table) = delete;
+    EntityPage(WindowLayer& forms, EntityPageTable&& table) = delete;
 
     const EntityPageTable& table() const { return m_table; }
 
@@ -67,10 +67,10 @@ public:
     bool invoke(const QString& handlerName);
     bool runHandler(const QString& name) override;
 
-    void Combo_Click();
-    void Forward_Click();
-    void cmdBack_Click();
-    void cmdHelp_Click();
+    void countPicked();
+    void forward();
+    void back();
+    void showHelp();
 
     // What the page shows into the record's fields of this page: the count as the list shows
     // it, every box as it is.

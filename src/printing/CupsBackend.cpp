@@ -5,7 +5,7 @@
 // Qt's print preview dialog. The program loads it on its first print, so that neither libcups
 // nor Qt's print support is part of every start.
 
-#include "shell/Printing.h"
+#include "printing/PrintBackend.h"
 
 #include <cups/cups.h>
 

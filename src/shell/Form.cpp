@@ -20,7 +20,7 @@
 
 #include <utility>
 
-Form::Form(Forms& forms, const FormDesign& design)
+Form::Form(WindowLayer& forms, const FormDesign& design)
     : QWidget(nullptr)
     , m_forms(forms)
     , m_design(design)
@@ -50,7 +50,7 @@ QWidget* Form::element(const QString& name) const {
 
 void Form::windowSystemClose() {
     if (m_forms.askToExit())
-        m_forms.UnloadAll();
+        m_forms.unloadAll();
 }
 
 bool Form::runHandler(const QString& name) {

@@ -9,7 +9,7 @@
 #include <QPalette>
 #include <QWidget>
 
-class Forms;
+class WindowLayer;
 class QPushButton;
 
 // A window of the program, built from its design table. Subclasses tie element names to
@@ -17,14 +17,14 @@ class QPushButton;
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(Forms& forms, const FormDesign& design);
+    Form(WindowLayer& forms, const FormDesign& design);
     // A window keeps a reference to its design table, so a temporary one would dangle.
-    Form(Forms& forms, FormDesign&& design) = delete;
+    Form(WindowLayer& forms, FormDesign&& design) = delete;
     ~Form() override;
 
     WindowName windowName() const { return m_design.window; }
     const FormDesign& design() const { return m_design; }
-    Forms& forms() const { return m_forms; }
+    WindowLayer& forms() const { return m_forms; }
 
     QWidget* element(const QString& name) const;
     template <class T> T* element(const QString& name) const {
@@ -33,7 +33,7 @@ public:
 
     // Runs once per load, after the elements have their design values and before the window
     // is first shown.
-    virtual void Form_Load() {}
+    virtual void initialize() {}
 
     // What a close through the window system (title-bar close box, the desktop's close-window
     // key) does. A data-entry page or the diagram asks whether to leave the program.
@@ -70,7 +70,7 @@ private:
     void windowStateRequested(Qt::WindowState state);
     void keyPressed(const QString& handler);
 
-    Forms& m_forms;
+    WindowLayer& m_forms;
     const FormDesign& m_design;
     QHash<QString, QWidget*> m_elements;
     bool m_placed = false;

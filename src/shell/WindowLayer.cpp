@@ -43,13 +43,13 @@ void keepTitleWhole(QMessageBox& box) {
 
 } // namespace
 
-Forms::Forms(Factory factory, QObject* parent)
+WindowLayer::WindowLayer(Factory factory, QObject* parent)
     : QObject(parent)
     , m_factory(std::move(factory)) {
     Accessibility::installFactory(&Accessibility::shellFactory);
 }
 
-Forms::~Forms() {
+WindowLayer::~WindowLayer() {
     // A print under way ends first: its outcome would come to windows that are going.
     m_spooler.reset();
     m_loaded.clear();
@@ -57,19 +57,19 @@ Forms::~Forms() {
         delete form.data();
 }
 
-Form* Forms::load(WindowName name) {
+Form* WindowLayer::createWindow(WindowName name) {
     if (auto it = m_loaded.find(name); it != m_loaded.end())
         return it->second.get();
     std::unique_ptr<Form> created = m_factory(name, *this);
     Form* form = created.get();
     m_loaded.emplace(name, std::move(created));
-    form->Form_Load();
+    form->initialize();
     emit windowLoaded(name);
     return form;
 }
 
-Form* Forms::Show(WindowName name) {
-    Form* form = load(name);
+Form* WindowLayer::show(WindowName name) {
+    Form* form = createWindow(name);
     form->placeBeforeFirstShow();
     form->show();
     form->raise();
@@ -77,11 +77,11 @@ Form* Forms::Show(WindowName name) {
     return form;
 }
 
-Form* Forms::Load(WindowName name) {
-    return load(name);
+Form* WindowLayer::load(WindowName name) {
+    return createWindow(name);
 }
 
-void Forms::Hide(WindowName name) {
+void WindowLayer::hide(WindowName name) {
     // A hidden window keeps its surface: to the window system it is unmapped, not gone.
     if (Form* form = window(name)) {
         form->hide();
@@ -89,7 +89,7 @@ void Forms::Hide(WindowName name) {
     }
 }
 
-void Forms::Unload(WindowName name) {
+void WindowLayer::unload(WindowName name) {
     auto it = m_loaded.find(name);
     if (it == m_loaded.end())
         return;
@@ -104,37 +104,37 @@ void Forms::Unload(WindowName name) {
     scheduleEndCheck();
 }
 
-void Forms::UnloadAll() {
+void WindowLayer::unloadAll() {
     for (WindowName name : allWindows)
-        Unload(name);
+        unload(name);
 }
 
-bool Forms::isLoaded(WindowName name) const {
+bool WindowLayer::isLoaded(WindowName name) const {
     return m_loaded.find(name) != m_loaded.end();
 }
 
-bool Forms::isVisible(WindowName name) const {
+bool WindowLayer::isVisible(WindowName name) const {
     const Form* form = window(name);
     return form && form->isVisible();
 }
 
-Form* Forms::window(WindowName name) const {
+Form* WindowLayer::window(WindowName name) const {
     auto it = m_loaded.find(name);
     return it == m_loaded.end() ? nullptr : it->second.get();
 }
 
-QList<WindowName> Forms::loadedWindows() const {
+QList<WindowName> WindowLayer::loadedWindows() const {
     QList<WindowName> names;
     for (const auto& [name, form] : m_loaded)
         names.append(name);
     return names;
 }
 
-void Forms::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
     m_answerer = std::move(answerer);
 }
 
-int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
+int WindowLayer::messageBox(const QString& prompt, int flags, const QString& title) {
     const MessageBoxRequest request{prompt, flags, title};
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
@@ -163,11 +163,11 @@ int Forms::MsgBox(const QString& prompt, int flags, const QString& title) {
     return MsgBoxResult::Ok;
 }
 
-void Forms::setFileDialogAnswerer(FileDialogAnswerer answerer) {
+void WindowLayer::setFileDialogAnswerer(FileDialogAnswerer answerer) {
     m_fileAnswerer = std::move(answerer);
 }
 
-FileDialogAnswer Forms::FileDialog(QWidget* parent, const FileDialogRequest& request) {
+FileDialogAnswer WindowLayer::fileDialog(QWidget* parent, const FileDialogRequest& request) {
     if (m_fileAnswerer)
         return m_fileAnswerer(request);
     QFileDialog dialog(parent, request.title);
@@ -191,21 +191,21 @@ FileDialogAnswer Forms::FileDialog(QWidget* parent, const FileDialogRequest& req
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-QString Forms::jobTitle(WindowName window) const {
+QString WindowLayer::jobTitle(WindowName window) const {
     // The job carries the window's caption, the name the user knows it by.
     const Form* form = this->window(window);
     return form && !form->design().caption.isEmpty() ? form->design().text(form->design().caption)
                                                      : windowObjectName(window);
 }
 
-Printing::Spooler& Forms::spooler() {
+Printing::Spooler& WindowLayer::spooler() {
     if (!m_spooler)
         m_spooler = std::make_unique<Printing::Spooler>(
-            [this](const QString& prompt) { return InputPassword(prompt); });
+            [this](const QString& prompt) { return askPassword(prompt); });
     return *m_spooler;
 }
 
-Printing::Spooler::Done Forms::deliver(WindowName window, QObject* receiver, PrintDone done) {
+Printing::Spooler::Done WindowLayer::deliver(WindowName window, QObject* receiver, PrintDone done) {
     return [this, window, receiver = QPointer<QObject>(receiver),
             done = std::move(done)](const Printing::Outcome& outcome) {
         if (receiver)
@@ -214,9 +214,9 @@ Printing::Spooler::Done Forms::deliver(WindowName window, QObject* receiver, Pri
     };
 }
 
-bool Forms::PrintPage(WindowName window, const QSizeF& size,
-                      const std::function<void(QPainter&)>& paint, QObject* receiver,
-                      PrintDone done) {
+bool WindowLayer::printPage(WindowName window, const QSizeF& size,
+                            const std::function<void(QPainter&)>& paint, QObject* receiver,
+                            PrintDone done) {
     if (isPrinting())
         return false;
     emit pagePrinting(window);
@@ -224,9 +224,9 @@ bool Forms::PrintPage(WindowName window, const QSizeF& size,
                            deliver(window, receiver, std::move(done)));
 }
 
-bool Forms::PrintPageWithDialog(WindowName window, const QSizeF& size,
-                                const std::function<void(QPainter&)>& paint, QObject* receiver,
-                                PrintDone done) {
+bool WindowLayer::printPageWithDialog(WindowName window, const QSizeF& size,
+                                      const std::function<void(QPainter&)>& paint,
+                                      QObject* receiver, PrintDone done) {
     if (isPrinting())
         return false;
     emit pagePrinting(window);
@@ -234,15 +234,15 @@ bool Forms::PrintPageWithDialog(WindowName window, const QSizeF& size,
                                      deliver(window, receiver, std::move(done)));
 }
 
-bool Forms::isPrinting() const {
+bool WindowLayer::isPrinting() const {
     return m_spooler && m_spooler->isBusy();
 }
 
-void Forms::setPasswordAnswerer(PasswordAnswerer answerer) {
+void WindowLayer::setPasswordAnswerer(PasswordAnswerer answerer) {
     m_passwordAnswerer = std::move(answerer);
 }
 
-std::optional<QString> Forms::InputPassword(const QString& prompt) {
+std::optional<QString> WindowLayer::askPassword(const QString& prompt) {
     if (m_passwordAnswerer)
         return m_passwordAnswerer(prompt);
     bool ok = false;
@@ -253,25 +253,25 @@ std::optional<QString> Forms::InputPassword(const QString& prompt) {
     return password;
 }
 
-void Forms::tellUser(const QString& prompt) {
-    MsgBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
+void WindowLayer::tellUser(const QString& prompt) {
+    messageBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
 }
 
-bool Forms::askToExit() {
+bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return MsgBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                  tr("Mirovane")) != MsgBoxResult::No;
+    return messageBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
+                      tr("Mirovane")) != MsgBoxResult::No;
 }
 
-void Forms::scheduleEndCheck() {
+void WindowLayer::scheduleEndCheck() {
     if (m_endCheckPending)
         return;
     m_endCheckPending = true;
     // Queued, so the check runs once the handler that unloaded the window has returned.
-    QMetaObject::invokeMethod(this, &Forms::checkForEnd, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WindowLayer::checkForEnd, Qt::QueuedConnection);
 }
 
-void Forms::checkForEnd() {
+void WindowLayer::checkForEnd() {
     m_endCheckPending = false;
     m_dying.removeAll(nullptr);
     // The handlers have returned, so an unloaded window's surface and backing store can go

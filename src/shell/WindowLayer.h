@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "output/PrintSpooler.h"
 #include "shell/Design.h"
-#include "shell/Printing.h"
 
 #include <QList>
 #include <QObject>
@@ -61,43 +61,42 @@ struct FileDialogAnswer {
 // Show loads a window in its design state on first use and brings it to the front; Hide keeps
 // every value; Unload discards the window once the running handler has returned. The program
 // ends when, after a handler has returned, no window is loaded any more.
-class Forms : public QObject {
+class WindowLayer : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<std::unique_ptr<Form>(WindowName, Forms&)>;
+    using Factory = std::function<std::unique_ptr<Form>(WindowName, WindowLayer&)>;
     using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
     using FileDialogAnswerer = std::function<FileDialogAnswer(const FileDialogRequest&)>;
     // Answers a password prompt: the password, or nullopt for Cancel.
     using PasswordAnswerer = std::function<std::optional<QString>(const QString& prompt)>;
     using PrintDone = std::function<void(const Printing::Outcome&)>;
 
-    explicit Forms(Factory factory, QObject* parent = nullptr);
-    ~Forms() override;
+    explicit WindowLayer(Factory factory, QObject* parent = nullptr);
+    ~WindowLayer() override;
 
-    Form* Show(WindowName window);
+    Form* show(WindowName window);
     // Loads a window in its design state without showing it; a loaded one stays as it is.
-    Form* Load(WindowName window);
-    void Hide(WindowName window);
-    void Unload(WindowName window);
+    Form* load(WindowName window);
+    void hide(WindowName window);
+    void unload(WindowName window);
     // Ends the whole program: every window goes, help windows too.
-    void UnloadAll();
+    void unloadAll();
 
     bool isLoaded(WindowName window) const;
     bool isVisible(WindowName window) const;
     Form* window(WindowName window) const;
     template <class T> T* window(WindowName name) const { return qobject_cast<T*>(window(name)); }
     QList<WindowName> loadedWindows() const;
-    bool hasEnded() const { return m_ended; }
 
     // A modal message box; returns the code of the button pressed. Tests install an answerer
     // so that a box is answered at once, without a timer racing the dialog.
-    int MsgBox(const QString& prompt, int flags, const QString& title);
+    int messageBox(const QString& prompt, int flags, const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
     // True while a message box waits for its answer.
     bool messageBoxOpen() const { return m_messageBoxDepth > 0; }
 
     // A modal file dialog over `parent`. Tests install an answerer, as for message boxes.
-    FileDialogAnswer FileDialog(QWidget* parent, const FileDialogRequest& request);
+    FileDialogAnswer fileDialog(QWidget* parent, const FileDialogRequest& request);
     void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
@@ -106,7 +105,7 @@ public:
     bool askToExit();
 
     // A modal prompt for a password, titled "Tessaline"; nullopt when the user cancels.
-    std::optional<QString> InputPassword(const QString& prompt);
+    std::optional<QString> askPassword(const QString& prompt);
     void setPasswordAnswerer(PasswordAnswerer answerer);
 
     // Prints one page of a window's client area on the default printer, without a dialog.
@@ -114,10 +113,10 @@ public:
     // thread of its own, with a busy cursor meanwhile; `done` gets the outcome on this thread
     // once it is known, unless `receiver` has gone by then. Returns false, starting nothing,
     // while another print is under way.
-    bool PrintPage(WindowName window, const QSizeF& size,
+    bool printPage(WindowName window, const QSizeF& size,
                    const std::function<void(QPainter&)>& paint, QObject* receiver, PrintDone done);
     // The same through Qt's print dialog with its preview: printer, paper and orientation.
-    bool PrintPageWithDialog(WindowName window, const QSizeF& size,
+    bool printPageWithDialog(WindowName window, const QSizeF& size,
                              const std::function<void(QPainter&)>& paint, QObject* receiver,
                              PrintDone done);
     bool isPrinting() const;
@@ -134,7 +133,7 @@ signals:
     void programEnded();
 
 private:
-    Form* load(WindowName window);
+    Form* createWindow(WindowName window);
     QString jobTitle(WindowName window) const;
     Printing::Spooler& spooler();
     Printing::Spooler::Done deliver(WindowName window, QObject* receiver, PrintDone done);

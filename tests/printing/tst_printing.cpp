@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,11 +209,11 @@ private:
     QByteArray m_old;
 };
 
-QPushButton* button(frmDiagram* diagram, const char* name) {
+QPushButton* button(DiagramWindow* diagram, const char* name) {
     return diagram->element<QPushButton>(QString::fromLatin1(name));
 }
 
-bool buttonsVisible(frmDiagram* diagram) {
+bool buttonsVisible(DiagramWindow* diagram) {
     return button(diagram, "cmdBack")->isVisible() && button(diagram, "cmdPrint")->isVisible() &&
            button(diagram, "cmdExit")->isVisible();
 }
@@ -250,21 +250,21 @@ struct Printed {
 // Shows the diagram for the record as it stands, presses Print `clicks` times in a row where
 // a user would (the later presses land where the hidden button was) and waits for the outcome.
 Printed pressPrint(ProgramUnderTest& program, int clicks = 1,
-                   const std::function<void(frmDiagram*)>& whileWaiting = {},
+                   const std::function<void(DiagramWindow*)>& whileWaiting = {},
                    QImage* canvasImage = nullptr) {
     Printed p;
-    const TemplateRecord record = Module1::Template;
+    const TemplateRecord record = TemplateRecord::current();
     const int jobsBefore = allJobs();
-    Forms& forms = program.forms();
-    auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+    WindowLayer& forms = program.forms();
+    auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
     if (!diagram || !QTest::qWaitForWindowActive(diagram))
         return p;
     const QImage before = diagram->canvas().grab().toImage();
-    const auto started = QObject::connect(&forms, &Forms::pagePrinting, [&](WindowName) {
+    const auto started = QObject::connect(&forms, &WindowLayer::pagePrinting, [&](WindowName) {
         for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
             p.buttonsVisible << button(diagram, name)->isVisible();
     });
-    const auto finished = QObject::connect(&forms, &Forms::printFinished,
+    const auto finished = QObject::connect(&forms, &WindowLayer::printFinished,
                                            [&](WindowName, const Printing::Outcome& o) {
                                                ++p.outcomes;
                                                p.outcome = o;
@@ -285,7 +285,7 @@ Printed pressPrint(ProgramUnderTest& program, int clicks = 1,
     p.boxes = program.messageBoxes();
     p.buttonsBack = buttonsVisible(diagram);
     p.focusOnPrint = QApplication::focusWidget() == button(diagram, "cmdPrint");
-    p.recordUnchanged = Module1::Template == record;
+    p.recordUnchanged = TemplateRecord::current() == record;
     const QImage after = diagram->canvas().grab().toImage();
     p.canvasUnchanged = after == before;
     if (canvasImage)
@@ -371,7 +371,7 @@ private slots:
         QVERIFY(p.focusOnPrint);
         QVERIFY(p.recordUnchanged);
         QVERIFY(p.canvasUnchanged);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
 
         // The scheduler runs the job through its filters into the queue's file.
         QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
@@ -555,7 +555,7 @@ private slots:
         bool answered = false;
         bool stillPrinting = false;
         bool navigated = false;
-        auto whileWaiting = [&](frmDiagram* diagram) {
+        auto whileWaiting = [&](DiagramWindow* diagram) {
             if (situation != Situation::SilentPrintSystem)
                 return;
             // The print waits on the print system; the window keeps painting and taking keys,
@@ -582,7 +582,7 @@ private slots:
             diagram->removeEventFilter(&counter);
         };
         const Printed p = pressPrint(program, clicks, whileWaiting);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
 
         QCOMPARE(p.buttonsVisible, (QList<bool>{false, false, false}));
         QVERIFY(p.hiddenWhileWaiting);
@@ -627,8 +627,8 @@ private slots:
     void printDialogPrintsWhatTheUserChose() {
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
         QVERIFY(diagram->menuAction(QStringLiteral("mnuPrint")));
         QCOMPARE(diagram->canvas().contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -658,7 +658,7 @@ private slots:
                 print->accept();
             }
         });
-        QSignalSpy finished(&forms, &Forms::printFinished);
+        QSignalSpy finished(&forms, &WindowLayer::printFinished);
         QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
@@ -670,7 +670,7 @@ private slots:
                  qPrintable(program.messageBoxes().value(0).prompt));
         QVERIFY(buttonsVisible(diagram));
         QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
-        forms.UnloadAll();
+        forms.unloadAll();
 
         QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
         bool ok = false;
@@ -703,15 +703,15 @@ private slots:
         ScopedEnvironment server("CUPS_SERVER", silent.address().toLatin1());
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
         int dialogs = 0;
         DialogAnswerer answerer([&](QWidget* dialog) {
             ++dialogs;
             dialog->close();
         });
-        QSignalSpy finished(&forms, &Forms::printFinished);
+        QSignalSpy finished(&forms, &WindowLayer::printFinished);
         QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(forms.isPrinting());
         QVERIFY(!buttonsVisible(diagram));
@@ -733,28 +733,28 @@ private slots:
                  qPrintable(program.messageBoxes().first().prompt));
         QVERIFY(buttonsVisible(diagram));
         QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
-        forms.UnloadAll();
+        forms.unloadAll();
     }
 
     void printDialogCancelledPrintsNothing() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         const int jobsBefore = allJobs();
         ProgramUnderTest program;
-        Forms& forms = program.forms();
-        auto* diagram = qobject_cast<frmDiagram*>(forms.Show(WindowName::frmDiagram));
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
         DialogAnswerer answerer([](QWidget* dialog) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog))
                 preview->reject();
         });
-        QSignalSpy finished(&forms, &Forms::printFinished);
+        QSignalSpy finished(&forms, &WindowLayer::printFinished);
         diagram->menuAction(QStringLiteral("mnuPrint"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
         QVERIFY(program.messageBoxes().isEmpty());
         QVERIFY(buttonsVisible(diagram));
         QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
-        forms.UnloadAll();
+        forms.unloadAll();
         QCOMPARE(allJobs(), jobsBefore);
     }
 };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QString>
 
@@ -20,12 +20,12 @@ inline std::array<QString TemplateRecord::*, 6> rowMembers(WindowName page, Fiel
 // The record's entity and data-flow fields of one side, by number.
 inline QString* entityField(bool input, int k) {
     const WindowName page = input ? WindowName::frmQA2 : WindowName::frmQA3;
-    return &(Module1::Template.*rowMember(page, FieldKind::Entity, k));
+    return &(TemplateRecord::current().*rowMember(page, FieldKind::Entity, k));
 }
 
 inline QString* dataFlowField(bool input, int k) {
     const WindowName page = input ? WindowName::frmQA2 : WindowName::frmQA3;
-    return &(Module1::Template.*rowMember(page, FieldKind::DataFlow, k));
+    return &(TemplateRecord::current().*rowMember(page, FieldKind::DataFlow, k));
 }
 
 // Fills the template record the way the pages would, with every name telling its field apart:
@@ -33,7 +33,7 @@ inline QString* dataFlowField(bool input, int k) {
 // "Out". All six rows are filled whatever the counts, so a slot that shows a field beyond its
 // count gives itself away.
 inline void fillTemplate(const QString& inputCount, const QString& outputCount) {
-    TemplateRecord& t = Module1::Template;
+    TemplateRecord& t = TemplateRecord::current();
     t.SystemName = QStringLiteral("Plant Control");
     t.InterfaceName = QStringLiteral("Operator Desk");
     t.MaintName = QStringLiteral("Self Test");

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "record/TemplateRecord.h"
 #include "shell/Design.h"
-#include "shell/TemplateRecord.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <QWindow>
 
 ProgramUnderTest::ProgramUnderTest()
-    : m_forms(std::make_unique<Forms>(Startup::windowFactory())) {
+    : m_forms(std::make_unique<WindowLayer>(Startup::windowFactory())) {
     m_forms->setMessageBoxAnswerer([this](const MessageBoxRequest& request) {
         m_boxes.append(request);
         if (m_answers.empty())
@@ -24,7 +24,7 @@ ProgramUnderTest::ProgramUnderTest()
         m_answers.pop_front();
         return answer;
     });
-    QObject::connect(m_forms.get(), &Forms::programEnded, [this] { m_ended = true; });
+    QObject::connect(m_forms.get(), &WindowLayer::programEnded, [this] { m_ended = true; });
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
@@ -56,7 +56,7 @@ int liveTopLevelWindows() {
 }
 
 void resetTemplateRecord() {
-    Module1::Template = TemplateRecord{};
+    TemplateRecord::current() = TemplateRecord{};
 }
 
 bool closeThroughWindowSystem(QWidget* window) {

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "app/Startup.h"
 #include "shell/Form.h"
-#include "shell/Startup.h"
 #include "shell/WindowLayer.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ public:
     ProgramUnderTest();
     ~ProgramUnderTest();
 
-    Forms& forms() { return *m_forms; }
+    WindowLayer& forms() { return *m_forms; }
 
     // The answers that the next message boxes get, in order; OK when the queue is empty.
     void answerNext(int code) { m_answers.push_back(code); }
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Forms> m_forms;
+    std::unique_ptr<WindowLayer> m_forms;
     std::deque<int> m_answers;
     QList<MessageBoxRequest> m_boxes;
     bool m_ended = false;

@@ -39,7 +39,7 @@ private slots:
     void maximiseButtonKeepsTheProgramRunning() {
         QFETCH(WindowName, window);
         ProgramUnderTest program;
-        Form* form = program.forms().Show(window);
+        Form* form = program.forms().show(window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QSize designed = form->size();
         QWindow* handle = form->windowHandle();
@@ -58,17 +58,17 @@ private slots:
         QTRY_COMPARE(form->size(), designed);
         QCOMPARE(form->minimumSize(), designed);
         QCOMPARE(form->maximumSize(), designed);
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 
     void theExitQuestionShowsItsWholeTitle() {
         ProgramUnderTest program;
         program.forms().setMessageBoxAnswerer({});
-        Form* page = program.forms().Show(WindowName::frmQA1);
+        Form* page = program.forms().show(WindowName::frmQA1);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         int frameWidth = 0;
         QString title;
-        connect(&program.forms(), &Forms::messageBoxShown, page, [&] {
+        connect(&program.forms(), &WindowLayer::messageBoxShown, page, [&] {
             QTimer::singleShot(0, page, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 QVERIFY(box);
@@ -88,7 +88,7 @@ private slots:
         QVERIFY2(frameWidth >= titleWidth + 2 * 77,
                  qPrintable(
                      QStringLiteral("%1 px for a title of %2 px").arg(frameWidth).arg(titleWidth)));
-        program.forms().UnloadAll();
+        program.forms().unloadAll();
     }
 };
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "io/PageLayout.h"
+#include "output/PageLayout.h"
 #include "shell/Form.h"
 
 #include <QList>
@@ -14,30 +14,30 @@ namespace Printing {
 struct Outcome;
 }
 
-// The system context diagram: a fixed drawing that Form_Load fills from the template record,
+// The system context diagram: a fixed drawing that initialize fills from the template record,
 // with Back, Print and Exit.
-class frmDiagram : public Form {
+class DiagramWindow : public Form {
     Q_OBJECT
 public:
-    explicit frmDiagram(Forms& forms);
+    explicit DiagramWindow(WindowLayer& forms);
 
     // The three buttons; the drawing itself is the canvas's own table.
     static const FormDesign& designTable();
 
     DiagramCanvas& canvas() const { return *m_canvas; }
 
-    void Form_Load() override;
+    void initialize() override;
     bool runHandler(const QString& name) override;
-    void cmdBack_Click();
-    void cmdPrint_Click();
-    void cmdExit_Click();
+    void back();
+    void printDiagram();
+    void exitProgram();
     // "Print…" in the canvas's right-click menu, and Ctrl+P.
-    void mnuPrint_Click();
+    void printWithDialog();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
     // or PNG file.
-    void mnuExport_Click();
+    void exportDiagram();
     // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
-    void mnuCopy_Click();
+    void copyDiagram();
 
     // The entries of the canvas's right-click menu, in order; each has its shortcut on the
     // whole window.
@@ -45,7 +45,7 @@ public:
         const char* name;
         const char* caption;
         const char* shortcut;
-        void (frmDiagram::*handler)();
+        void (DiagramWindow::*handler)();
     };
     static const QList<MenuEntry>& canvasMenu();
     QAction* menuAction(const QString& name) const;

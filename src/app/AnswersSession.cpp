@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "io/AnswersSession.h"
+#include "app/AnswersSession.h"
 
-#include "io/AnswersFile.h"
 #include "pages/EntityPage.h"
-#include "pages/frmQA1.h"
+#include "pages/SystemPage.h"
+#include "record/AnswersFile.h"
 #include "shell/Form.h"
 #include "shell/WindowLayer.h"
 
@@ -21,10 +21,10 @@ constexpr WindowName pages[] = {WindowName::frmQA1, WindowName::frmQA2, WindowNa
 
 } // namespace
 
-AnswersSession::AnswersSession(Forms& forms, QObject* parent)
+AnswersSession::AnswersSession(WindowLayer& forms, QObject* parent)
     : QObject(parent)
     , m_forms(forms) {
-    connect(&forms, &Forms::windowLoaded, this, &AnswersSession::installKeys);
+    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::installKeys);
     for (WindowName window : forms.loadedWindows())
         installKeys(window);
 }
@@ -59,7 +59,7 @@ QWidget* AnswersSession::dialogParent() const {
 
 TemplateRecord AnswersSession::pagesNow() const {
     TemplateRecord record;
-    if (auto* first = m_forms.window<frmQA1>(WindowName::frmQA1))
+    if (auto* first = m_forms.window<SystemPage>(WindowName::frmQA1))
         first->saveAnswers(record);
     for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
         if (auto* page = m_forms.window<EntityPage>(window))
@@ -78,7 +78,7 @@ bool AnswersSession::save(bool askForName) {
                                  tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
                            : path;
         path = m_forms
-                   .FileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Save,
+                   .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Save,
                                                 .title = tr("Save Answers"),
                                                 .path = suggested,
                                                 .filters = {fileFilter()},
@@ -103,7 +103,7 @@ bool AnswersSession::open() {
     const QString folder =
         m_currentFile.isEmpty() ? QDir::homePath() : QFileInfo(m_currentFile).absolutePath();
     const QString path = m_forms
-                             .FileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Open,
+                             .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Open,
                                                           .title = tr("Open Answers"),
                                                           .path = folder,
                                                           .filters = {fileFilter()},
@@ -120,8 +120,8 @@ bool AnswersSession::openFile(const QString& path) {
         return false;
     }
     for (WindowName window : pages)
-        m_forms.Load(window);
-    m_forms.window<frmQA1>(WindowName::frmQA1)->showAnswers(*result.record);
+        m_forms.load(window);
+    m_forms.window<SystemPage>(WindowName::frmQA1)->showAnswers(*result.record);
     for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
         m_forms.window<EntityPage>(window)->showAnswers(*result.record);
     m_currentFile = QFileInfo(path).absoluteFilePath();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "io/CommandLine.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char* argv[]) {
     return CommandLine::run(argc, argv);

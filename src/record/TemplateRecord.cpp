@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <array>
 
-namespace Module1 {
-TemplateRecord Template;
+TemplateRecord& TemplateRecord::current() {
+    static TemplateRecord record;
+    return record;
 }
 
 namespace {

@@ -1,15 +1,44 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/frmSplash2.h"
+#include "pages/SplashWindow.h"
 
+#include "shell/Accessibility.h"
 #include "shell/Version.h"
 #include "shell/WindowLayer.h"
-#include "shell/Windows.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
+
+// The splash screen waits for a key. Assistive technology that cannot type (a screen reader's
+// own commands, a desktop without a keyboard of its own) presses it instead, which leads on
+// as a typed character does.
+class SplashAccessible : public QAccessibleWidget {
+public:
+    explicit SplashAccessible(SplashWindow* splash)
+        : QAccessibleWidget(splash, QAccessible::Window) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Queued: the handler unloads the window that this call is still reading.
+        QMetaObject::invokeMethod(static_cast<SplashWindow*>(widget()),
+                                  &SplashWindow::continueToFirstPage, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* splashAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("SplashWindow") && object && object->isWidgetType())
+        return new SplashAccessible(static_cast<SplashWindow*>(object));
+    return nullptr;
+}
 
 ElementDesign splashLabel(QString name, QString caption, int left, int top, int width, int height,
                           FontSpec font) {
@@ -22,7 +51,7 @@ ElementDesign splashLabel(QString name, QString caption, int left, int top, int 
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmSplash2,
-        .textContext = "frmSplash2",
+        .textContext = "SplashWindow",
         .caption = QString(),
         .clientWidth = 9690,
         .clientHeight = 6060,
@@ -50,14 +79,14 @@ FormDesign makeDesign() {
         autoSized(splashLabel(QStringLiteral("lblProductName"), QStringLiteral("Tessaline"), 3840,
                               1275, 4410, 330, arial(14.25, true))));
     d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblPlatform"),
-                                               QT_TRANSLATE_NOOP("frmSplash2", "Platform:"), 4455,
+                                               QT_TRANSLATE_NOOP("SplashWindow", "Platform:"), 4455,
                                                1815, 1380, 360, arial(15.75, true)),
                                    TextAlign::Right));
     d.elements.push_back(splashLabel(QStringLiteral("Label1"),
-                                     QT_TRANSLATE_NOOP("frmSplash2", "Windows Application"), 6000,
+                                     QT_TRANSLATE_NOOP("SplashWindow", "Windows Application"), 6000,
                                      1900, 2415, 255, arial(12)));
     d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblVersion"),
-                                               QT_TRANSLATE_NOOP("frmSplash2", "Version:"), 4830,
+                                               QT_TRANSLATE_NOOP("SplashWindow", "Version:"), 4830,
                                                2295, 975, 285, arial(12, true)),
                                    TextAlign::Right));
     d.elements.push_back(splashLabel(QStringLiteral("Label2"), QStringLiteral(TESSALINE_VERSION),
@@ -65,7 +94,7 @@ FormDesign makeDesign() {
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("imgLogo"),
         .kind = ElementKind::Image,
-        .caption = QT_TRANSLATE_NOOP("frmSplash2", "Tessaline logo"),
+        .caption = QT_TRANSLATE_NOOP("SplashWindow", "Tessaline logo"),
         .left = 720,
         .top = 960,
         .width = 2055,
@@ -74,7 +103,7 @@ FormDesign makeDesign() {
         .picture = QStringLiteral(":/logo.png"),
     });
     d.elements.push_back(splashLabel(QStringLiteral("Label3"),
-                                     QT_TRANSLATE_NOOP("frmSplash2", "Developed By:"), 6240, 4320,
+                                     QT_TRANSLATE_NOOP("SplashWindow", "Developed By:"), 6240, 4320,
                                      2415, 255, arial(9.75, true)));
     d.elements.push_back(splashLabel(QStringLiteral("lblCompany"),
                                      QStringLiteral(TESSALINE_DEVELOPER1), 6240, 4680, 2535, 255,
@@ -84,26 +113,27 @@ FormDesign makeDesign() {
     d.elements.push_back(splashLabel(QStringLiteral("Label5"), QStringLiteral(TESSALINE_DEVELOPER3),
                                      6240, 5175, 2055, 255, arial(9.75)));
     d.elements.push_back(splashLabel(QStringLiteral("Label6"),
-                                     QT_TRANSLATE_NOOP("frmSplash2", "Press any key to continue"),
+                                     QT_TRANSLATE_NOOP("SplashWindow", "Press any key to continue"),
                                      480, 5280, 3135, 255, arial(9.75, true)));
     return d;
 }
 
 } // namespace
 
-const FormDesign& frmSplash2::designTable() {
+const FormDesign& SplashWindow::designTable() {
     static const FormDesign design = makeDesign();
     return design;
 }
 
-frmSplash2::frmSplash2(Forms& forms)
+SplashWindow::SplashWindow(WindowLayer& forms)
     : Form(forms, designTable()) {
+    Accessibility::installFactory(&splashAccessible);
     // No element takes the focus, so the window itself receives every key.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Tessaline"));
 }
 
-void frmSplash2::keyPressEvent(QKeyEvent* event) {
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
     // Only keys that type a character count: arrows, function keys and lone modifiers
     // type nothing.
     if (event->text().isEmpty()) {
@@ -111,19 +141,15 @@ void frmSplash2::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    Form_KeyPress();
+    continueToFirstPage();
 }
 
-void frmSplash2::Form_KeyPress() {
-    forms().Unload(WindowName::frmSplash2);
-    forms().Show(WindowName::frmQA1);
+void SplashWindow::continueToFirstPage() {
+    forms().unload(WindowName::frmSplash2);
+    forms().show(WindowName::frmQA1);
 }
 
-void frmSplash2::windowSystemClose() {
+void SplashWindow::windowSystemClose() {
     // Nothing else is loaded yet, so closing the splash ends the program.
-    forms().UnloadAll();
-}
-
-std::unique_ptr<Form> createSplashWindow(Forms& forms) {
-    return std::make_unique<frmSplash2>(forms);
+    forms().unloadAll();
 }

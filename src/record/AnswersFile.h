@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QByteArray>
 #include <QString>

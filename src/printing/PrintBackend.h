@@ -3,26 +3,20 @@
 
 #pragma once
 
-#include "io/PageLayout.h"
+// What the program and its printing library share, and nothing else. The library talks to the
+// desktop's print system (CUPS) and shows Qt's print dialog; the program loads it on its first
+// print, so that neither libcups nor Qt's print support is loaded at start-up.
 
-#include <QFuture>
-#include <QLibrary>
-#include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
-#include <QSizeF>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QPagedPaintDevice;
-class QPainter;
 class QWidget;
 
-// Printing through the desktop's print system (CUPS on Linux). The page is written as a PDF
-// here and handed to CUPS by a small library of the program's own (tessaline_printing), which
-// the first print loads, so that neither libcups nor Qt's print support is loaded at start-up.
 namespace Printing {
 
 // How long the print system may keep the user waiting: connecting gets connectTimeoutMs, and
@@ -54,16 +48,6 @@ struct Outcome {
     bool intoFile = false; // the user chose to print into a file rather than on a printer
     QPageSize paper{};     // the printer's own paper, when the print system said
 };
-
-// The message that tells the user what happened and what they can do; empty when there is
-// nothing to tell (printed, or the dialog was cancelled).
-QString message(const Outcome& outcome);
-
-// Draws `paint` as the one page of `device` (a printer or a PDF writer) in the one page
-// layout (PageLayout), on the device's own paper.
-enum class PagePaint { Painted, Failed };
-PagePaint paintOnePage(QPagedPaintDevice& device, const QSizeF& sourceSize,
-                       const std::function<void(QPainter&)>& paint);
 
 // What the print dialog settled on.
 struct DialogChoice {
@@ -104,51 +88,5 @@ public:
 // The one function the library exports, by this name: its backend, which it owns.
 using BackendEntry = Backend* (*)();
 inline constexpr char backendEntryName[] = "tessaline_print_backend";
-
-// Runs one print at a time for the window layer: the page is drawn on the calling thread,
-// everything that can wait on the print system runs on a thread of its own, and `done` gets
-// the outcome back on the calling thread.
-class Spooler : public QObject {
-    Q_OBJECT
-public:
-    using Done = std::function<void(const Outcome&)>;
-    using UserPrompt = std::function<std::optional<QString>(const QString& prompt)>;
-
-    explicit Spooler(UserPrompt askPassword, QObject* parent = nullptr);
-    ~Spooler() override;
-
-    bool isBusy() const { return m_busy; }
-
-    // Prints on the default printer. Returns false, starting nothing, while a print is under
-    // way.
-    bool print(const QString& title, const QSizeF& size, const PageLayout::PaintFunction& paint,
-               Done done);
-    // Opens the print dialog with its preview first; prints what the user settles on.
-    bool printWithDialog(QWidget* parent, const QString& title, const QSizeF& size,
-                         const PageLayout::PaintFunction& paint, Done done);
-
-private:
-    struct PasswordGate;
-
-    Backend* backend(QString* error);
-    // Takes the spooler for one print. Returns the backend, or nullptr when it cannot be
-    // loaded, with that outcome already on its way to `done`.
-    Backend* start(Done done);
-    void runOffThread(std::function<Outcome()> work, Done then);
-    void finish(const Outcome& outcome);
-    void sendPage(const QByteArray& pdf, Job job);
-
-    UserPrompt m_askPassword;
-    QLibrary m_library;
-    Backend* m_backend = nullptr;
-    bool m_busy = false;
-    Done m_done;
-    QFuture<Outcome> m_running;
-    std::shared_ptr<PasswordGate> m_gate;
-};
-
-// Where the program looks for its printing library: next to the program (a build tree), then
-// in its library folder (an installed program).
-QStringList backendSearchPath();
 
 } // namespace Printing

@@ -7,14 +7,14 @@
 
 // The start-up window. Any key that types a character leads on to the first page; every
 // other key and every click is ignored.
-class frmSplash2 : public Form {
+class SplashWindow : public Form {
     Q_OBJECT
 public:
-    explicit frmSplash2(Forms& forms);
+    explicit SplashWindow(WindowLayer& forms);
 
     static const FormDesign& designTable();
 
-    void Form_KeyPress();
+    void continueToFirstPage();
     void windowSystemClose() override;
 
 protected:

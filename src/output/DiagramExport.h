@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "io/PageLayout.h"
+#include "output/PageLayout.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "io/Clipboard.h"
+#include "output/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/Printing.h"
+#include "output/PrintSpooler.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -145,13 +145,6 @@ QString message(const Outcome& o) {
             .arg(inParentheses(o.detail));
     }
     return {};
-}
-
-PagePaint paintOnePage(QPagedPaintDevice& device, const QSizeF& sourceSize,
-                       const std::function<void(QPainter&)>& paint) {
-    return PageLayout::paintPage(device, device.pageLayout(), sourceSize, paint)
-               ? PagePaint::Painted
-               : PagePaint::Failed;
 }
 
 QStringList backendSearchPath() {

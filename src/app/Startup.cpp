@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
-#include "io/AnswersSession.h"
+#include "app/AnswersSession.h"
+#include "diagram/DiagramWindow.h"
+#include "help/HelpWindow.h"
+#include "pages/EntityPage.h"
+#include "pages/SplashWindow.h"
+#include "pages/SystemPage.h"
 #include "shell/Form.h"
 #include "shell/Translations.h"
 #include "shell/Version.h"
-#include "shell/Windows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,12 +26,12 @@ namespace {
 // hook. The hook is queued, so it runs after the paint has been delivered and flushed.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(Forms& forms, Startup::FirstPaintHook hook)
+    FirstPaintWatcher(WindowLayer& forms, Startup::FirstPaintHook hook)
         : m_forms(forms)
         , m_hook(std::move(hook)) {
         // The filter goes on before the window is first shown, whatever the platform's
         // order of show and expose.
-        connect(&forms, &Forms::windowLoaded, this, [this](WindowName window) {
+        connect(&forms, &WindowLayer::windowLoaded, this, [this](WindowName window) {
             if (window == WindowName::frmSplash2 && !m_watched && !m_fired) {
                 m_watched = m_forms.window(WindowName::frmSplash2);
                 m_watched->installEventFilter(this);
@@ -47,7 +51,7 @@ protected:
     }
 
 private:
-    Forms& m_forms;
+    WindowLayer& m_forms;
     Startup::FirstPaintHook m_hook;
     QPointer<QObject> m_watched;
     bool m_fired = false;
@@ -59,7 +63,7 @@ namespace Startup {
 
 int run(QApplication& app, const FirstPaintHook& afterFirstPaint, const QString& answersFile) {
     configureApplication(app);
-    Forms forms(windowFactory());
+    WindowLayer forms(windowFactory());
     std::unique_ptr<FirstPaintWatcher> watcher;
     if (afterFirstPaint)
         watcher = std::make_unique<FirstPaintWatcher>(forms, afterFirstPaint);
@@ -97,32 +101,32 @@ QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral(TESSALINE_APP_ID), builtIn);
 }
 
-Forms::Factory windowFactory() {
-    return [](WindowName window, Forms& forms) -> std::unique_ptr<Form> {
+WindowLayer::Factory windowFactory() {
+    return [](WindowName window, WindowLayer& forms) -> std::unique_ptr<Form> {
         switch (window) {
         case WindowName::frmSplash2:
-            return createSplashWindow(forms);
+            return std::make_unique<SplashWindow>(forms);
         case WindowName::frmQA1:
-            return createSystemPage(forms);
+            return std::make_unique<SystemPage>(forms);
         case WindowName::frmQA2:
         case WindowName::frmQA3:
-            return createEntityPage(window, forms);
+            return std::make_unique<EntityPage>(forms, entityPageTable(window));
         case WindowName::frmDiagram:
-            return createDiagramWindow(forms);
+            return std::make_unique<DiagramWindow>(forms);
         case WindowName::frmHelp1:
         case WindowName::frmHelp2:
         case WindowName::frmHelp3:
-            return createHelpWindow(window, forms);
+            return std::make_unique<HelpWindow>(window, forms);
         }
         return nullptr;
     };
 }
 
-void start(Forms& forms) {
-    QObject::connect(&forms, &Forms::programEnded, qApp, &QCoreApplication::quit,
+void start(WindowLayer& forms) {
+    QObject::connect(&forms, &WindowLayer::programEnded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     new AnswersSession(forms, &forms);
-    forms.Show(WindowName::frmSplash2);
+    forms.show(WindowName::frmSplash2);
 }
 
 } // namespace Startup

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 
 #include <QObject>
 #include <QString>
 
-class Forms;
+class WindowLayer;
 
 // Saving and opening answers files from the running program: Ctrl+S and Ctrl+Shift+S on every
 // page and on the diagram, Ctrl+O on the first page. What is saved is what the pages show now;
@@ -17,7 +17,7 @@ class Forms;
 class AnswersSession : public QObject {
     Q_OBJECT
 public:
-    explicit AnswersSession(Forms& forms, QObject* parent = nullptr);
+    explicit AnswersSession(WindowLayer& forms, QObject* parent = nullptr);
 
     // The pages' values now; a page not yet loaded holds nothing.
     TemplateRecord pagesNow() const;
@@ -39,6 +39,6 @@ private:
     void installKeys(WindowName window);
     QWidget* dialogParent() const;
 
-    Forms& m_forms;
+    WindowLayer& m_forms;
     QString m_currentFile;
 };

@@ -13,7 +13,7 @@ class QIcon;
 namespace Startup {
 
 // Runs once the splash screen has been painted for the first time, from the event loop.
-using FirstPaintHook = std::function<void(Forms&)>;
+using FirstPaintHook = std::function<void(WindowLayer&)>;
 
 // The whole program after the application object exists: settings, the window layer, the
 // splash screen and the event loop, until the last window has gone. The program itself passes
@@ -31,11 +31,11 @@ void configureApplication(QApplication& app);
 QIcon applicationIcon();
 
 // Makes any window of the program by its name.
-Forms::Factory windowFactory();
+WindowLayer::Factory windowFactory();
 
 // Shows the splash screen, gives every page its save and open keys, and ties the end of the program
 // to the window layer's rule: the program ends once no window is loaded, not when Qt thinks the
 // last window closed.
-void start(Forms& forms);
+void start(WindowLayer& forms);
 
 } // namespace Startup

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "io/CommandLine.h"
+#include "app/CommandLine.h"
 
+#include "app/Startup.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
-#include "io/AnswersFile.h"
-#include "io/DiagramExport.h"
-#include "shell/Startup.h"
+#include "output/DiagramExport.h"
+#include "record/AnswersFile.h"
 #include "shell/Translations.h"
 #include "shell/Version.h"
 

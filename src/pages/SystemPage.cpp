@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pages/frmQA1.h"
+#include "pages/SystemPage.h"
 
 #include "pages/PageMessages.h"
 
-#include "shell/TemplateRecord.h"
+#include "record/TemplateRecord.h"
 #include "shell/TextBox.h"
 #include "shell/WindowLayer.h"
-#include "shell/Windows.h"
 
 #include <QPushButton>
 
@@ -69,8 +68,8 @@ ElementDesign limitNote(QString name, QString caption, int top, int tabIndex) {
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmQA1,
-        .textContext = "frmQA1",
-        .caption = QT_TRANSLATE_NOOP("frmQA1", "Template Information"),
+        .textContext = "SystemPage",
+        .caption = QT_TRANSLATE_NOOP("SystemPage", "Template Information"),
         .clientWidth = 7470,
         .clientHeight = 6015,
         .backColor = SystemColor::ButtonFace,
@@ -80,7 +79,7 @@ FormDesign makeDesign() {
     d.elements.push_back(ElementDesign{
         .name = QStringLiteral("Label1"),
         .kind = ElementKind::Label,
-        .caption = QT_TRANSLATE_NOOP("frmQA1", "Input for\nTessaline"),
+        .caption = QT_TRANSLATE_NOOP("SystemPage", "Input for\nTessaline"),
         .left = 2160,
         .top = 360,
         .width = 2775,
@@ -91,37 +90,38 @@ FormDesign makeDesign() {
         .tabIndex = 3,
     });
     ElementDesign help =
-        buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("frmQA1", "Help"), 6480, 240,
+        buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("SystemPage", "Help"), 6480, 240,
                       615, 615, std::nullopt, 11);
     help.cursor = Qt::WhatsThisCursor;
     d.elements.push_back(help);
     d.elements.push_back(questionLabel(
         QStringLiteral("Label2"),
-        QT_TRANSLATE_NOOP("frmQA1", "1. Please Enter the name of\nProcess and Control Function:"),
+        QT_TRANSLATE_NOOP("SystemPage",
+                          "1. Please Enter the name of\nProcess and Control Function:"),
         1560, 3135, 615, 4, true));
     d.elements.push_back(nameBox(QStringLiteral("txtSystemName"), 1560, 0, limitOf("SystemName"),
                                  QStringLiteral("Label2")));
-    d.elements.push_back(limitNote(QStringLiteral("Label5"),
-                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 40 characters)"), 2040, 7));
+    d.elements.push_back(limitNote(
+        QStringLiteral("Label5"), QT_TRANSLATE_NOOP("SystemPage", "(Max 40 characters)"), 2040, 7));
     d.elements.push_back(questionLabel(
         QStringLiteral("Label4"),
-        QT_TRANSLATE_NOOP("frmQA1", "2. Please Enter the name of\nUser Interface Processing:"),
+        QT_TRANSLATE_NOOP("SystemPage", "2. Please Enter the name of\nUser Interface Processing:"),
         2640, 3015, 735, 5, true));
     d.elements.push_back(nameBox(QStringLiteral("txtInterfaceName"), 2640, 1,
                                  limitOf("InterfaceName"), QStringLiteral("Label4")));
-    d.elements.push_back(limitNote(QStringLiteral("Label7"),
-                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 25 characters)"), 3120, 9));
+    d.elements.push_back(limitNote(
+        QStringLiteral("Label7"), QT_TRANSLATE_NOOP("SystemPage", "(Max 25 characters)"), 3120, 9));
     d.elements.push_back(questionLabel(
         QStringLiteral("Label3"),
-        QT_TRANSLATE_NOOP("frmQA1", "3. Please Enter the name of\nmaintenance and Self-test:"),
+        QT_TRANSLATE_NOOP("SystemPage", "3. Please Enter the name of\nmaintenance and Self-test:"),
         3720, 3255, 735, 10, false));
     d.elements.push_back(nameBox(QStringLiteral("txtMaintName"), 3720, 2, limitOf("MaintName"),
                                  QStringLiteral("Label3")));
-    d.elements.push_back(limitNote(QStringLiteral("Label6"),
-                                   QT_TRANSLATE_NOOP("frmQA1", "(Max 25 characters)"), 4200, 8));
+    d.elements.push_back(limitNote(
+        QStringLiteral("Label6"), QT_TRANSLATE_NOOP("SystemPage", "(Max 25 characters)"), 4200, 8));
     d.elements.push_back(buttonElement(
-        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("frmQA1", "Next"), 5280, 5040, 1452, 612,
-        arial(9.75, true), 6, QT_TRANSLATE_NOOP("frmQA1", "Next Form"), true));
+        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("SystemPage", "Next"), 5280, 5040, 1452, 612,
+        arial(9.75, true), 6, QT_TRANSLATE_NOOP("SystemPage", "Next Form"), true));
     d.keys = {
         {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
         {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -132,30 +132,30 @@ FormDesign makeDesign() {
 
 } // namespace
 
-const FormDesign& frmQA1::designTable() {
+const FormDesign& SystemPage::designTable() {
     static const FormDesign design = makeDesign();
     return design;
 }
 
-frmQA1::frmQA1(Forms& forms)
+SystemPage::SystemPage(WindowLayer& forms)
     : Form(forms, designTable()) {
     connect(element<QPushButton>(QStringLiteral("cmdNext")), &QPushButton::clicked, this,
-            &frmQA1::cmdNext_Click);
+            &SystemPage::next);
     connect(element<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
-            &frmQA1::cmdHelp_Click);
+            &SystemPage::showHelp);
 }
 
-bool frmQA1::runHandler(const QString& name) {
+bool SystemPage::runHandler(const QString& name) {
     if (name == QLatin1String("cmdNext_Click"))
-        cmdNext_Click();
+        next();
     else if (name == QLatin1String("cmdHelp_Click"))
-        cmdHelp_Click();
+        showHelp();
     else
         return Form::runHandler(name);
     return true;
 }
 
-void frmQA1::cmdNext_Click() {
+void SystemPage::next() {
     // Every check runs before anything is stored, so a refused Next leaves the record whole.
     // The page's fields come in the order Next checks them.
     for (const RecordField& field : recordFields()) {
@@ -168,29 +168,25 @@ void frmQA1::cmdNext_Click() {
             return;
         }
     }
-    saveAnswers(Module1::Template);
-    forms().Hide(WindowName::frmQA1);
-    forms().Show(WindowName::frmQA2);
+    saveAnswers(TemplateRecord::current());
+    forms().hide(WindowName::frmQA1);
+    forms().show(WindowName::frmQA2);
 }
 
-void frmQA1::saveAnswers(TemplateRecord& record) const {
+void SystemPage::saveAnswers(TemplateRecord& record) const {
     for (const RecordField& field : recordFields()) {
         if (field.page == WindowName::frmQA1)
             record.*field.member = element<TextBox>(boxName(field))->text();
     }
 }
 
-void frmQA1::showAnswers(const TemplateRecord& record) {
+void SystemPage::showAnswers(const TemplateRecord& record) {
     for (const RecordField& field : recordFields()) {
         if (field.page == WindowName::frmQA1)
             element<TextBox>(boxName(field))->setText(record.*field.member);
     }
 }
 
-void frmQA1::cmdHelp_Click() {
-    forms().Show(WindowName::frmHelp1);
-}
-
-std::unique_ptr<Form> createSystemPage(Forms& forms) {
-    return std::make_unique<frmQA1>(forms);
+void SystemPage::showHelp() {
+    forms().show(WindowName::frmHelp1);
 }

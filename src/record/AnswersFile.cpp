@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "io/AnswersFile.h"
+#include "record/AnswersFile.h"
 
-#include "io/WholeFile.h"
+#include "shell/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

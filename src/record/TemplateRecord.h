@@ -27,6 +27,11 @@ struct TemplateRecord {
         OutputDataFlow6;
 
     bool operator==(const TemplateRecord&) const = default;
+
+    // The program's record, and its only global state: it starts with every field empty and
+    // lives, unsaved, until the program ends. The pages' forward commands store into it and
+    // the diagram window reads it when it is shown; everything else is handed a record.
+    static TemplateRecord& current();
 };
 
 // What a field of the record holds.
@@ -57,9 +62,3 @@ const RecordField* recordField(WindowName page, FieldKind kind, int row = 0);
 
 // The member holding row `row` (1 to 6) of an entity page's entities or data flows.
 QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row);
-
-// Module1 holds the record and nothing else. It is the program's only global state: it starts
-// with every field empty and lives, unsaved, until the program ends.
-namespace Module1 {
-extern TemplateRecord Template;
-}

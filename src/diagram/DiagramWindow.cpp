@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Tessaline Project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "diagram/frmDiagram.h"
+#include "diagram/DiagramWindow.h"
 
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
-#include "io/Clipboard.h"
-#include "io/DiagramExport.h"
+#include "output/Clipboard.h"
+#include "output/DiagramExport.h"
+#include "record/TemplateRecord.h"
 #include "shell/Accessibility.h"
-#include "shell/TemplateRecord.h"
 #include "shell/WindowLayer.h"
-#include "shell/Windows.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,20 +29,20 @@ ElementDesign button(const char* name, const char* caption, int left, const char
 FormDesign makeDesign() {
     FormDesign d{
         .window = WindowName::frmDiagram,
-        .textContext = "frmDiagram",
-        .caption = QT_TRANSLATE_NOOP("frmDiagram", "System Context Diagram"),
+        .textContext = "DiagramWindow",
+        .caption = QT_TRANSLATE_NOOP("DiagramWindow", "System Context Diagram"),
         .clientWidth = DiagramCanvasData::clientWidth,
         .clientHeight = DiagramCanvasData::clientHeight,
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
     };
-    d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("frmDiagram", "Back"), 2640,
-                                QT_TRANSLATE_NOOP("frmDiagram", "Previous Form"), 0));
-    d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("frmDiagram", "Exit"), 6720,
-                                QT_TRANSLATE_NOOP("frmDiagram", "Exit "), 1));
-    ElementDesign print = button("cmdPrint", QT_TRANSLATE_NOOP("frmDiagram", "Print"), 4680,
-                                 QT_TRANSLATE_NOOP("frmDiagram", "Print the Result"), 2, true);
+    d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("DiagramWindow", "Back"), 2640,
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0));
+    d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("DiagramWindow", "Exit"), 6720,
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Exit "), 1));
+    ElementDesign print = button("cmdPrint", QT_TRANSLATE_NOOP("DiagramWindow", "Print"), 4680,
+                                 QT_TRANSLATE_NOOP("DiagramWindow", "Print the Result"), 2, true);
     // Each click is a print job, and a double-click should not be two.
     print.singleClick = true;
     d.elements.push_back(std::move(print));
@@ -54,34 +53,36 @@ FormDesign makeDesign() {
 
 } // namespace
 
-const QList<frmDiagram::MenuEntry>& frmDiagram::canvasMenu() {
+const QList<DiagramWindow::MenuEntry>& DiagramWindow::canvasMenu() {
     // clang-format off
     static const QList<MenuEntry> entries = {
-        {"mnuPrint",  QT_TRANSLATE_NOOP("frmDiagram", "Print\u2026"),  "Ctrl+P",       &frmDiagram::mnuPrint_Click},
-        {"mnuExport", QT_TRANSLATE_NOOP("frmDiagram", "Export\u2026"), "Ctrl+Shift+E", &frmDiagram::mnuExport_Click},
-        {"mnuCopy",   QT_TRANSLATE_NOOP("frmDiagram", "Copy"),          "Ctrl+C",       &frmDiagram::mnuCopy_Click},
+        {"mnuPrint",  QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),  "Ctrl+P",       &DiagramWindow::printWithDialog},
+        {"mnuExport", QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"), "Ctrl+Shift+E", &DiagramWindow::exportDiagram},
+        {"mnuCopy",   QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),          "Ctrl+C",       &DiagramWindow::copyDiagram},
     };
     // clang-format on
     return entries;
 }
 
-const FormDesign& frmDiagram::designTable() {
+const FormDesign& DiagramWindow::designTable() {
     static const FormDesign design = makeDesign();
     return design;
 }
 
-frmDiagram::frmDiagram(Forms& forms)
+DiagramWindow::DiagramWindow(WindowLayer& forms)
     : Form(forms, designTable())
     , m_canvas(new DiagramCanvas(this)) {
+    // The painted diagram tells assistive technology what it shows.
+    Accessibility::installFactory(&DiagramAccessible::factory);
     m_canvas->setGeometry(rect());
     // The drawing lies under the buttons.
     m_canvas->lower();
     connect(element<QPushButton>(QStringLiteral("cmdBack")), &QPushButton::clicked, this,
-            &frmDiagram::cmdBack_Click);
+            &DiagramWindow::back);
     connect(element<QPushButton>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
-            &frmDiagram::cmdPrint_Click);
+            &DiagramWindow::printDiagram);
     connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
-            &frmDiagram::cmdExit_Click);
+            &DiagramWindow::exitProgram);
 
     m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const MenuEntry& entry : canvasMenu()) {
@@ -97,7 +98,7 @@ frmDiagram::frmDiagram(Forms& forms)
     }
 }
 
-QAction* frmDiagram::menuAction(const QString& name) const {
+QAction* DiagramWindow::menuAction(const QString& name) const {
     for (QAction* action : m_menu) {
         if (action->objectName() == name)
             return action;
@@ -105,46 +106,46 @@ QAction* frmDiagram::menuAction(const QString& name) const {
     return nullptr;
 }
 
-void frmDiagram::Form_Load() {
+void DiagramWindow::initialize() {
     // The window is not on screen yet, so this repaint shows nothing until it is.
     update();
-    populateDiagram(m_canvas->model(), Module1::Template);
+    populateDiagram(m_canvas->model(), TemplateRecord::current());
 }
 
-bool frmDiagram::runHandler(const QString& name) {
+bool DiagramWindow::runHandler(const QString& name) {
     if (name == QLatin1String("cmdBack_Click"))
-        cmdBack_Click();
+        back();
     else if (name == QLatin1String("cmdPrint_Click"))
-        cmdPrint_Click();
+        printDiagram();
     else if (name == QLatin1String("cmdExit_Click"))
-        cmdExit_Click();
+        exitProgram();
     else
         return Form::runHandler(name);
     return true;
 }
 
-void frmDiagram::cmdBack_Click() {
-    forms().Unload(WindowName::frmDiagram);
-    forms().Show(WindowName::frmQA3);
+void DiagramWindow::back() {
+    forms().unload(WindowName::frmDiagram);
+    forms().show(WindowName::frmQA3);
 }
 
-void frmDiagram::setButtonsVisible(bool visible) {
+void DiagramWindow::setButtonsVisible(bool visible) {
     for (const char* name : {"cmdPrint", "cmdExit", "cmdBack"})
         element<QPushButton>(QString::fromLatin1(name))->setVisible(visible);
 }
 
-void frmDiagram::setMenuEnabled(bool enabled) {
+void DiagramWindow::setMenuEnabled(bool enabled) {
     for (QAction* action : std::as_const(m_menu))
         action->setEnabled(enabled);
 }
 
-PageLayout::PaintFunction frmDiagram::paintFunction() const {
+PageLayout::PaintFunction DiagramWindow::paintFunction() const {
     return [this](QPainter& painter) {
         m_canvas->paintInTwips(painter);
     };
 }
 
-void frmDiagram::startPrint(bool withDialog) {
+void DiagramWindow::startPrint(bool withDialog) {
     // A press that arrives while a print is under way starts nothing: one print per press.
     if (forms().isPrinting())
         return;
@@ -152,20 +153,20 @@ void frmDiagram::startPrint(bool withDialog) {
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    const auto print = withDialog ? &Forms::PrintPageWithDialog : &Forms::PrintPage;
+    const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
     (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
-void frmDiagram::cmdPrint_Click() {
+void DiagramWindow::printDiagram() {
     startPrint(false);
 }
 
-void frmDiagram::mnuPrint_Click() {
+void DiagramWindow::printWithDialog() {
     startPrint(true);
 }
 
-void frmDiagram::printDone(const Printing::Outcome& outcome) {
+void DiagramWindow::printDone(const Printing::Outcome& outcome) {
     setButtonsVisible(true);
     setMenuEnabled(true);
 
@@ -178,7 +179,7 @@ void frmDiagram::printDone(const Printing::Outcome& outcome) {
     element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 }
 
-void frmDiagram::mnuExport_Click() {
+void DiagramWindow::exportDiagram() {
     using DiagramExport::Format;
     static const std::pair<Format, const char*> filters[] = {
         {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
@@ -188,7 +189,7 @@ void frmDiagram::mnuExport_Click() {
     QStringList names;
     for (const auto& [format, filter] : filters)
         names.append(tr(filter));
-    const FileDialogAnswer answer = forms().FileDialog(
+    const FileDialogAnswer answer = forms().fileDialog(
         this,
         {.mode = FileDialogRequest::Mode::Save,
          .title = tr("Export Diagram"),
@@ -206,7 +207,7 @@ void frmDiagram::mnuExport_Click() {
         path += u'.' + DiagramExport::extension(*format);
     }
     const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), Module1::Template.SystemName, paintFunction(),
+        *format, DiagramCanvas::twipsSize(), TemplateRecord::current().SystemName, paintFunction(),
         DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
@@ -215,28 +216,22 @@ void frmDiagram::mnuExport_Click() {
                              .arg(QDir::toNativeSeparators(path), problem));
 }
 
-void frmDiagram::mnuCopy_Click() {
+void DiagramWindow::copyDiagram() {
     const PageLayout::PaintFunction paint = paintFunction();
     const QSizeF size = DiagramCanvas::twipsSize();
-    const QString title = Module1::Template.SystemName;
+    const QString title = TemplateRecord::current().SystemName;
     Clipboard::putPicture(
         DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
                               DiagramExport::defaultPngSize(size, devicePixelRatioF())),
         DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
 }
 
-void frmDiagram::cmdExit_Click() {
+void DiagramWindow::exitProgram() {
     // Declining to leave keeps every window, so nothing typed on the pages is lost.
     if (!forms().askToExit())
         return;
-    forms().Unload(WindowName::frmDiagram);
-    forms().Unload(WindowName::frmQA1);
-    forms().Unload(WindowName::frmQA2);
-    forms().Unload(WindowName::frmQA3);
-}
-
-std::unique_ptr<Form> createDiagramWindow(Forms& forms) {
-    // The painted diagram tells assistive technology what it shows.
-    Accessibility::installFactory(&DiagramAccessible::factory);
-    return std::make_unique<frmDiagram>(forms);
+    forms().unload(WindowName::frmDiagram);
+    forms().unload(WindowName::frmQA1);
+    forms().unload(WindowName::frmQA2);
+    forms().unload(WindowName::frmQA3);
 }

@@ -3,23 +3,23 @@
 
 #pragma once
 
+#include "record/TemplateRecord.h"
 #include "shell/Form.h"
-#include "shell/TemplateRecord.h"
 
 // The system information page: the three names that describe the system itself. Next checks
 // that none is empty, stores them and moves on to the input entities page.
-class frmQA1 : public Form {
+class SystemPage : public Form {
     Q_OBJECT
 public:
-    explicit frmQA1(Forms& forms);
+    explicit SystemPage(WindowLayer& forms);
 
     static const FormDesign& designTable();
 
     bool runHandler(const QString& name) override;
-    void cmdNext_Click();
+    void next();
 
     // The page's boxes into the record's fields of this page, and back, as if typed.
     void saveAnswers(TemplateRecord& record) const;
     void showAnswers(const TemplateRecord& record);
-    void cmdHelp_Click();
+    void showHelp();
 };
