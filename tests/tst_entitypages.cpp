@@ -310,7 +310,8 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes().first().prompt, message);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
-        QCOMPARE(program.messageBoxes().first().flags, 64);
+        QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
         QCOMPARE(QApplication::focusWidget(), p.named(focus));
         QVERIFY(TemplateRecord::current() == record);
         QVERIFY(stateOf(p) == before);

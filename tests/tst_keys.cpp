@@ -18,8 +18,8 @@ namespace {
 // The program's exit question, as every close through the window system asks it.
 bool isExitQuestion(const MessageBoxRequest& request) {
     return request.prompt == QLatin1String("Do you want to exit?") &&
-           request.title == QLatin1String("Mirovane") &&
-           request.flags == (MsgBoxFlags::YesNo | MsgBoxFlags::Question);
+           request.title == QLatin1String("Mirovane") && request.buttons == MessageButtons::YesNo &&
+           request.icon == MessageIcon::Question;
 }
 
 // Shows a window the way the user reaches it: the diagram from a filled record.
@@ -118,19 +118,19 @@ private slots:
 
     void quitKeyAsksTheExitQuestion_data() {
         QTest::addColumn<WindowName>("window");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageAnswer>("answer");
         // clang-format off
-        QTest::newRow("frmQA1, No") << WindowName::frmQA1 << MsgBoxResult::No;
-        QTest::newRow("frmQA1, Yes") << WindowName::frmQA1 << MsgBoxResult::Yes;
-        QTest::newRow("frmQA2, No") << WindowName::frmQA2 << MsgBoxResult::No;
-        QTest::newRow("frmQA3, Yes") << WindowName::frmQA3 << MsgBoxResult::Yes;
-        QTest::newRow("frmDiagram, No") << WindowName::frmDiagram << MsgBoxResult::No;
-        QTest::newRow("frmDiagram, Yes") << WindowName::frmDiagram << MsgBoxResult::Yes;
+        QTest::newRow("frmQA1, No") << WindowName::frmQA1 << MessageAnswer::No;
+        QTest::newRow("frmQA1, Yes") << WindowName::frmQA1 << MessageAnswer::Yes;
+        QTest::newRow("frmQA2, No") << WindowName::frmQA2 << MessageAnswer::No;
+        QTest::newRow("frmQA3, Yes") << WindowName::frmQA3 << MessageAnswer::Yes;
+        QTest::newRow("frmDiagram, No") << WindowName::frmDiagram << MessageAnswer::No;
+        QTest::newRow("frmDiagram, Yes") << WindowName::frmDiagram << MessageAnswer::Yes;
         // clang-format on
     }
     void quitKeyAsksTheExitQuestion() {
         QFETCH(WindowName, window);
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         ProgramUnderTest program;
         Form* form = showWindow(program, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QVERIFY(isExitQuestion(program.messageBoxes().first()));
         ProgramUnderTest::settle();
-        if (answer == MsgBoxResult::No) {
+        if (answer == MessageAnswer::No) {
             // No keeps everything, as it does for the title-bar close.
             QVERIFY(program.forms().isVisible(window));
             QVERIFY(!program.ended());

@@ -598,7 +598,8 @@ private slots:
             QCOMPARE(p.boxes.size(), 1);
             const MessageBoxRequest& box = p.boxes.first();
             QCOMPARE(box.title, QStringLiteral("Tessaline"));
-            QCOMPARE(box.flags, 64);
+            QCOMPARE(box.buttons, MessageButtons::Ok);
+            QCOMPARE(box.icon, MessageIcon::Information);
             for (const QString& piece : std::as_const(says))
                 QVERIFY2(box.prompt.contains(piece),
                          qPrintable(piece + QStringLiteral(" in: ") + box.prompt));
