@@ -27,7 +27,6 @@ public:
     DiagramCanvas& canvas() const { return *m_canvas; }
 
     void initialize() override;
-    bool runHandler(const QString& name) override;
     void back();
     void printDiagram();
     void exitProgram();
@@ -38,17 +37,6 @@ public:
     void exportDiagram();
     // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
     void copyDiagram();
-
-    // The entries of the canvas's right-click menu, in order; each has its shortcut on the
-    // whole window.
-    struct MenuEntry {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (DiagramWindow::*handler)();
-    };
-    static const QList<MenuEntry>& canvasMenu();
-    QAction* menuAction(const QString& name) const;
 
 private:
     // Draws the canvas in twips, for a printout or an exported file.

@@ -8,7 +8,7 @@ namespace {
 ElementDesign helpButton(int left) {
     ElementDesign e =
         buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("EntityPage", "Help"), left, 360,
-                      615, 615, std::nullopt, 38);
+                      615, 615, std::nullopt, 38, memberHandler(&EntityPage::showHelp));
     e.cursor = Qt::WhatsThisCursor;
     return e;
 }
@@ -25,6 +25,7 @@ ElementDesign countList(QString name, int width, QString question) {
         .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
         .buddy = std::move(question),
+        .onClick = memberHandler(&EntityPage::countPicked),
     };
 }
 
@@ -120,11 +121,16 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
 }
 
 // The desktop's keys on an entity page: F1 for its help, Ctrl+Q to leave the program.
-std::vector<KeyDesign> pageKeys() {
+std::vector<CommandDesign> pageCommands() {
     return {
-        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
-        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-         QLatin1String(windowSystemCloseHandler)},
+        {.name = QStringLiteral("keyHelp"),
+         .key = QKeySequence::HelpContents,
+         .fallback = QKeySequence(Qt::Key_F1),
+         .run = memberHandler(&EntityPage::showHelp)},
+        {.name = QStringLiteral("keyQuit"),
+         .key = QKeySequence::Quit,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
+         .run = memberHandler(&EntityPage::windowSystemClose)},
     };
 }
 
@@ -160,13 +166,15 @@ FormDesign inputDesign() {
     d.elements.push_back(countList(QStringLiteral("Combo1"), 1095, QStringLiteral("Label2(5)")));
     d.elements.push_back(separator(10080));
     appendRows(d, 3120, QStringLiteral("txtInputEntity"), QStringLiteral("txtInputDataFlow"));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 3360, 8640, 1572, 612,
-        arial(9.75, true), 23, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("EntityPage", "Next"), 5400, 8640, 1452, 612,
-        arial(9.75, true), 22, QT_TRANSLATE_NOOP("EntityPage", "Next Form"), true));
-    d.keys = pageKeys();
+    d.elements.push_back(buttonElement(QStringLiteral("cmdBack"),
+                                       QT_TRANSLATE_NOOP("EntityPage", "Back"), 3360, 8640, 1572,
+                                       612, arial(9.75, true), 23, memberHandler(&EntityPage::back),
+                                       QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
+    d.elements.push_back(
+        buttonElement(QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("EntityPage", "Next"), 5400,
+                      8640, 1452, 612, arial(9.75, true), 22, memberHandler(&EntityPage::forward),
+                      QT_TRANSLATE_NOOP("EntityPage", "Next Form"), true));
+    d.commands = pageCommands();
     return d;
 }
 
@@ -204,12 +212,13 @@ FormDesign outputDesign() {
     appendRows(d, 3000, QStringLiteral("txtOutputEntity"), QStringLiteral("txtOutputDataFlow"));
     d.elements.push_back(buttonElement(
         QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 2040, 8520, 1572, 495,
-        msSansSerif(8.25, true), 14, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
+        msSansSerif(8.25, true), 14, memberHandler(&EntityPage::back),
+        QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
     d.elements.push_back(buttonElement(
         QStringLiteral("cmdSubmit"), QT_TRANSLATE_NOOP("EntityPage", "Submit for Context Diagram"),
-        4320, 8520, 4092, 492, msSansSerif(9.75, true), 13,
+        4320, 8520, 4092, 492, msSansSerif(9.75, true), 13, memberHandler(&EntityPage::forward),
         QT_TRANSLATE_NOOP("EntityPage", "Display Result"), true));
-    d.keys = pageKeys();
+    d.commands = pageCommands();
     return d;
 }
 
@@ -240,14 +249,6 @@ EntityPageTable inputTable() {
         .entityCaptions = captionLabelNames(entityCaptionIndex),
         .flowCaptions = captionLabelNames(flowCaptionIndex),
         .writes = recordWrites(WindowName::frmQA2, QStringLiteral("Combo1")),
-        .handlers =
-            {
-                {QStringLiteral("Combo1"), QStringLiteral("Combo1_Click"),
-                 &EntityPage::countPicked},
-                {QStringLiteral("cmdNext"), QStringLiteral("cmdNext_Click"), &EntityPage::forward},
-                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"), &EntityPage::back},
-                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"), &EntityPage::showHelp},
-            },
         .backWindow = WindowName::frmQA1,
         .helpWindow = WindowName::frmHelp2,
         .nextWindow = WindowName::frmQA3,
@@ -267,15 +268,6 @@ EntityPageTable outputTable() {
         .entityCaptions = captionLabelNames(entityCaptionIndex),
         .flowCaptions = captionLabelNames(flowCaptionIndex),
         .writes = recordWrites(WindowName::frmQA3, QStringLiteral("Combo2")),
-        .handlers =
-            {
-                {QStringLiteral("Combo2"), QStringLiteral("Combo2_Click"),
-                 &EntityPage::countPicked},
-                {QStringLiteral("cmdSubmit"), QStringLiteral("cmdSubmit_Click"),
-                 &EntityPage::forward},
-                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"), &EntityPage::back},
-                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"), &EntityPage::showHelp},
-            },
         .backWindow = WindowName::frmQA2,
         .helpWindow = WindowName::frmHelp3,
         .nextWindow = WindowName::frmDiagram,
