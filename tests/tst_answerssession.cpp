@@ -8,6 +8,7 @@
 #include "app/AnswersSession.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/DiagramExport.h"
 #include "pages/EntityPage.h"
 #include "record/AnswersFile.h"
 #include "shell/TextBox.h"
@@ -397,7 +398,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         if (written.endsWith(u".png")) {
             const QImage image = QImage::fromData(readAll(dir.filePath(written)));
-            QCOMPARE(image.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
+            // The same picture as the command line's, whatever the screen.
+            QCOMPARE(image.size(), DiagramExport::defaultPngSize(DiagramCanvas::frame().size()));
         }
         program.forms().unloadAll();
     }
@@ -433,7 +435,7 @@ private slots:
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-        QCOMPARE(png.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
+        QCOMPARE(png.size(), DiagramExport::defaultPngSize(DiagramCanvas::frame().size()));
         QXmlStreamReader svg(data->data(QStringLiteral("image/svg+xml")));
         QStringList texts;
         while (!svg.atEnd()) {

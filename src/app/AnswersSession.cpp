@@ -6,6 +6,7 @@
 #include "pages/EntityPage.h"
 #include "pages/SystemPage.h"
 #include "record/AnswersFile.h"
+#include "shell/FileFolders.h"
 #include "shell/Form.h"
 #include "shell/WindowLayer.h"
 
@@ -91,9 +92,10 @@ bool AnswersSession::save(bool askForName) {
     QString path = m_currentFile;
     if (askForName || path.isEmpty()) {
         const QString suggested =
-            path.isEmpty() ? QDir::home().filePath(
-                                 tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
-                           : path;
+            path.isEmpty()
+                ? QDir(FileFolders::lastUsed())
+                      .filePath(tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
+                : path;
         path = m_forms
                    .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Save,
                                                 .title = tr("Save Answers"),
@@ -105,6 +107,7 @@ bool AnswersSession::save(bool askForName) {
             return false;
         if (QFileInfo(path).suffix().isEmpty())
             path += u'.' + QLatin1String(AnswersFile::extension);
+        FileFolders::remember(path);
     }
     const QString problem = AnswersFile::write(path, record);
     if (!problem.isEmpty()) {
@@ -113,12 +116,13 @@ bool AnswersSession::save(bool askForName) {
         return false;
     }
     m_currentFile = path;
+    m_forms.setAnswersFile(path);
     return true;
 }
 
 bool AnswersSession::open() {
     const QString folder =
-        m_currentFile.isEmpty() ? QDir::homePath() : QFileInfo(m_currentFile).absolutePath();
+        m_currentFile.isEmpty() ? FileFolders::lastUsed() : QFileInfo(m_currentFile).absolutePath();
     const QString path = m_forms
                              .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Open,
                                                           .title = tr("Open Answers"),
@@ -142,5 +146,7 @@ bool AnswersSession::openFile(const QString& path) {
     for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
         m_forms.window<EntityPage>(window)->showAnswers(*result.record);
     m_currentFile = QFileInfo(path).absoluteFilePath();
+    m_forms.setAnswersFile(m_currentFile);
+    FileFolders::remember(m_currentFile);
     return true;
 }

@@ -122,7 +122,7 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     const QCommandLineOption sizeOption(
         {QStringLiteral("s"), QStringLiteral("size")},
         QStringLiteral("The size of an exported PNG in pixels (default: twice "
-                       "the window's size)."),
+                       "the diagram's size on the screen)."),
         QStringLiteral("WIDTHxHEIGHT"));
     parser.addOption(exportOption);
     parser.addOption(formatOption);
@@ -215,8 +215,8 @@ int exportDiagram(QApplication& app, const Request& request) {
     DiagramCanvas canvas(nullptr);
     populateDiagram(canvas.model(), *answers.record);
     const QByteArray bytes = DiagramExport::render(
-        *request.format, DiagramCanvas::twipsSize(), answers.record->SystemName,
-        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); }, request.size);
+        *request.format, DiagramCanvas::frame().size(), answers.record->SystemName,
+        [&canvas](QPainter& painter) { canvas.paintOutput(painter); }, request.size);
     Translations::remove(app);
     if (bytes.isEmpty())
         return failure(request.exportTo, QStringLiteral("the diagram could not be drawn"));

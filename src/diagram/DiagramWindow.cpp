@@ -9,6 +9,7 @@
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
 #include "shell/Accessibility.h"
+#include "shell/FileFolders.h"
 #include "shell/WindowLayer.h"
 
 #include <QAction>
@@ -126,7 +127,7 @@ void DiagramWindow::setMenuEnabled(bool enabled) {
 
 PageLayout::PaintFunction DiagramWindow::paintFunction() const {
     return [this](QPainter& painter) {
-        m_canvas->paintInTwips(painter);
+        m_canvas->paintOutput(painter);
     };
 }
 
@@ -139,7 +140,7 @@ void DiagramWindow::startPrint(bool withDialog) {
 
     // The buttons come back with the outcome, in printDone.
     const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
-    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
@@ -178,7 +179,8 @@ void DiagramWindow::exportDiagram() {
         this,
         {.mode = FileDialogRequest::Mode::Save,
          .title = tr("Export Diagram"),
-         .path = QDir::home().filePath(design().text(design().caption) + QStringLiteral(".pdf")),
+         .path = FileFolders::suggestedPath(forms().answersFile(), design().text(design().caption),
+                                            DiagramExport::extension(Format::Pdf)),
          .filters = names,
          .selectedFilter = names.constFirst()});
     if (answer.path.isEmpty())
@@ -191,24 +193,23 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
-        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QByteArray bytes = DiagramExport::render(*format, DiagramCanvas::frame().size(),
+                                                   m_record.SystemName, paintFunction());
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
-    if (!problem.isEmpty())
+    if (problem.isEmpty())
+        FileFolders::remember(path);
+    else
         forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
                              .arg(QDir::toNativeSeparators(path), problem));
 }
 
 void DiagramWindow::copyDiagram() {
     const PageLayout::PaintFunction paint = paintFunction();
-    const QSizeF size = DiagramCanvas::twipsSize();
+    const QSizeF size = DiagramCanvas::frame().size();
     const QString title = m_record.SystemName;
-    Clipboard::putPicture(
-        DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
-                              DiagramExport::defaultPngSize(size, devicePixelRatioF())),
-        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
+    Clipboard::putPicture(DiagramExport::render(DiagramExport::Format::Png, size, title, paint),
+                          DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
 }
 
 void DiagramWindow::exitProgram() {

@@ -92,6 +92,11 @@ public:
     FileDialogAnswer fileDialog(QWidget* parent, const FileDialogRequest& request);
     void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
+    // The answers file that was saved to or opened last in this run, empty when none: what
+    // the diagram's exports are named after.
+    void setAnswersFile(const QString& path) { m_answersFile = path; }
+    QString answersFile() const { return m_answersFile; }
+
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
     // and the question whether to leave (true for Yes).
     void tellUser(const QString& prompt);
@@ -136,6 +141,7 @@ private:
     Factory m_factory;
     MessageBoxAnswerer m_answerer;
     FileDialogAnswerer m_fileAnswerer;
+    QString m_answersFile;
     PasswordAnswerer m_passwordAnswerer;
     // Made on the first print.
     std::unique_ptr<Printing::Spooler> m_spooler;
