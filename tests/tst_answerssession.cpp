@@ -269,7 +269,10 @@ private slots:
         press(forms.window(WindowName::frmQA1), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_dialogs.size(), 1);
         QCOMPARE(m_dialogs[0].mode, FileDialogRequest::Mode::Open);
-        QCOMPARE(program.messageBoxes().size(), 0);
+        // The typed answers are not saved, so the file comes only once the user agrees.
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QVERIFY(program.messageBoxes()[0].prompt.contains(QStringLiteral("\"open.tessaline\"")));
+        program.clearMessageBoxes();
         QVERIFY(shown(forms) == file);
         QVERIFY(TemplateRecord::current() == recordBefore);
         // Rows beyond the count are closed as a pick closes them.

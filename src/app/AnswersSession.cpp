@@ -10,14 +10,28 @@
 #include "shell/WindowLayer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr WindowName pages[] = {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3};
+
+bool isPage(WindowName window) {
+    return std::find(std::begin(pages), std::end(pages), window) != std::end(pages);
+}
+
+// The windows whose captions say which file the answers belong to.
+bool showsTheFile(WindowName window) {
+    return isPage(window) || window == WindowName::frmDiagram;
+}
 
 } // namespace
 
@@ -25,8 +39,67 @@ AnswersSession::AnswersSession(WindowLayer& forms, QObject* parent)
     : QObject(parent)
     , m_forms(forms) {
     connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::installKeys);
-    for (WindowName window : forms.loadedWindows())
+    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::followPage);
+    for (WindowName window : forms.loadedWindows()) {
         installKeys(window);
+        followPage(window);
+    }
+}
+
+void AnswersSession::followPage(WindowName window) {
+    if (!showsTheFile(window))
+        return;
+    updateCaption(window);
+    if (!isPage(window))
+        return;
+    Form* page = m_forms.window(window);
+    // Every box and list of the page, whatever changes it: typing, a pick, a file opened.
+    for (QLineEdit* box : page->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this, window] { pageChanged(window); });
+    for (QComboBox* list : page->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentTextChanged, this,
+                [this, window] { pageChanged(window); });
+    pageChanged(window);
+}
+
+void AnswersSession::pageChanged(WindowName window) {
+    if (window == WindowName::frmQA1) {
+        if (auto* page = m_forms.window<SystemPage>(window))
+            page->saveAnswers(m_shown);
+    } else if (auto* page = m_forms.window<EntityPage>(window)) {
+        page->saveAnswers(m_shown);
+    }
+    updateModified();
+    emit pagesChanged();
+}
+
+void AnswersSession::updateModified() {
+    const bool modified = m_shown != m_fileRecord;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    m_forms.setUnsavedWork(modified);
+    for (WindowName window : m_forms.loadedWindows()) {
+        if (showsTheFile(window))
+            m_forms.window(window)->setWindowModified(modified);
+    }
+}
+
+void AnswersSession::updateCaption(WindowName window) {
+    Form* form = m_forms.window(window);
+    form->setDocumentName(m_currentFile.isEmpty() ? QString()
+                                                  : QFileInfo(m_currentFile).fileName());
+    form->setWindowModified(m_modified);
+}
+
+void AnswersSession::fileChanged(const QString& path, const TemplateRecord& record) {
+    m_currentFile = path;
+    m_fileRecord = record;
+    updateModified();
+    for (WindowName window : m_forms.loadedWindows()) {
+        if (showsTheFile(window))
+            updateCaption(window);
+    }
 }
 
 void AnswersSession::installKeys(WindowName window) {
@@ -95,7 +168,7 @@ bool AnswersSession::save(bool askForName) {
                              .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
-    m_currentFile = path;
+    fileChanged(QFileInfo(path).absoluteFilePath(), record);
     return true;
 }
 
@@ -109,21 +182,58 @@ bool AnswersSession::open() {
                                                           .filters = {fileFilter()},
                                                           .selectedFilter = fileFilter()})
                              .path;
-    return !path.isEmpty() && openFile(path);
+    return !path.isEmpty() && openAsking(path);
+}
+
+bool AnswersSession::mayReplacePages(const QString& path) {
+    if (!m_modified)
+        return true;
+    MessageBoxRequest question;
+    question.prompt =
+        tr("Open \"%1\" in place of the answers on the pages?").arg(QFileInfo(path).fileName());
+    question.flags = MsgBoxFlags::YesNo | MsgBoxFlags::Question;
+    question.title = tr("Tessaline");
+    question.informative =
+        tr("The answers on the pages are not saved, and opening the file replaces them.");
+    question.yesText = tr("&Open");
+    question.noText = tr("&Keep");
+    question.noIsDefault = true;
+    question.owner = dialogParent();
+    return m_forms.messageBox(question) == MsgBoxResult::Yes;
+}
+
+bool AnswersSession::openAsking(const QString& path) {
+    return openChecked(path, true);
+}
+
+void AnswersSession::fillPages(const TemplateRecord& record) {
+    for (WindowName window : pages)
+        m_forms.load(window);
+    m_forms.window<SystemPage>(WindowName::frmQA1)->showAnswers(record);
+    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
+        m_forms.window<EntityPage>(window)->showAnswers(record);
+}
+
+void AnswersSession::showUnsaved(const TemplateRecord& record) {
+    fillPages(record);
+    fileChanged(QString(), TemplateRecord{});
 }
 
 bool AnswersSession::openFile(const QString& path) {
+    return openChecked(path, false);
+}
+
+bool AnswersSession::openChecked(const QString& path, bool asking) {
     const AnswersFile::ReadResult result = AnswersFile::read(path);
     if (!result.record) {
         m_forms.tellUser(tr("\"%1\" was not opened, because %2.")
                              .arg(QDir::toNativeSeparators(path), result.problem));
         return false;
     }
-    for (WindowName window : pages)
-        m_forms.load(window);
-    m_forms.window<SystemPage>(WindowName::frmQA1)->showAnswers(*result.record);
-    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3})
-        m_forms.window<EntityPage>(window)->showAnswers(*result.record);
-    m_currentFile = QFileInfo(path).absoluteFilePath();
+    // A file that cannot be opened replaces nothing, so the question comes only for a good one.
+    if (asking && !mayReplacePages(path))
+        return false;
+    fillPages(*result.record);
+    fileChanged(QFileInfo(path).absoluteFilePath(), *result.record);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include "app/EndSignals.h"
 #include "app/Startup.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
@@ -291,6 +292,8 @@ int run(int argc, char* argv[]) {
                               .arg(programName(), missing));
         return 1;
     }
+    // Before the application object starts the threads that would otherwise take them.
+    EndSignals::holdBack();
     qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -135,7 +136,15 @@ void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 }
 
 int WindowLayer::messageBox(const QString& prompt, int flags, const QString& title) {
-    const MessageBoxRequest request{prompt, flags, title};
+    MessageBoxRequest request;
+    request.prompt = prompt;
+    request.flags = flags;
+    request.title = title;
+    return messageBox(request);
+}
+
+int WindowLayer::messageBox(const MessageBoxRequest& request) {
+    const int flags = request.flags;
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
@@ -149,13 +158,20 @@ int WindowLayer::messageBox(const QString& prompt, int flags, const QString& tit
     else if ((flags & 0x70) == MsgBoxFlags::Question)
         icon = QMessageBox::Question;
 
-    QMessageBox box(icon, title, prompt,
+    QMessageBox box(icon, request.title, request.prompt,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    request.owner ? request.owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(request.informative);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (yesNo && !request.yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(request.yesText);
+    if (yesNo && !request.noText.isEmpty())
+        box.button(QMessageBox::No)->setText(request.noText);
+    box.setDefaultButton(!yesNo                ? QMessageBox::Ok
+                         : request.noIsDefault ? QMessageBox::No
+                                               : QMessageBox::Yes);
     keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
@@ -259,8 +275,17 @@ void WindowLayer::tellUser(const QString& prompt) {
 
 bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return messageBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                      tr("Mirovane")) != MsgBoxResult::No;
+    MessageBoxRequest request;
+    request.prompt = tr("Do you want to exit?");
+    request.flags = MsgBoxFlags::YesNo | MsgBoxFlags::Question;
+    request.title = tr("Mirovane");
+    if (m_unsavedWork)
+        request.informative = unsavedWorkNote();
+    return messageBox(request) != MsgBoxResult::No;
+}
+
+QString WindowLayer::unsavedWorkNote() {
+    return tr("The answers are not saved. They will be offered again at the next start.");
 }
 
 void WindowLayer::scheduleEndCheck() {
