@@ -63,6 +63,9 @@ def bench_env(runtime_dir):
     env["QT_QPA_PLATFORMTHEME"] = ""
     # A private runtime folder keeps Qt from warning about a missing one in every run.
     env.setdefault("XDG_RUNTIME_DIR", runtime_dir)
+    # The program's recovery files and settings go to the run's own folder, not the user's.
+    for name in ("XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+        env[name] = os.path.join(runtime_dir, name.lower())
     return env
 
 

@@ -81,15 +81,16 @@ void AnswersSession::updateModified() {
     m_forms.setUnsavedWork(modified);
     for (WindowName window : m_forms.loadedWindows()) {
         if (showsTheFile(window))
-            m_forms.window(window)->setWindowModified(modified);
+            updateCaption(window);
     }
 }
 
 void AnswersSession::updateCaption(WindowName window) {
     Form* form = m_forms.window(window);
-    form->setDocumentName(m_currentFile.isEmpty() ? QString()
-                                                  : QFileInfo(m_currentFile).fileName());
-    form->setWindowModified(m_modified);
+    const bool named = !m_currentFile.isEmpty();
+    form->setDocumentName(named ? QFileInfo(m_currentFile).fileName() : QString());
+    // Only a caption that names a file has a place for the mark.
+    form->setWindowModified(named && m_modified);
 }
 
 void AnswersSession::fileChanged(const QString& path, const TemplateRecord& record) {

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -142,9 +143,10 @@ Recovery::Recovery(WindowLayer& forms, AnswersSession& session, const QString& f
     const bool made =
         QDir().mkpath(folder) &&
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString base = QDir(folder).filePath(QStringLiteral("%1-%2")
-                                                   .arg(QCoreApplication::applicationPid())
-                                                   .arg(QDateTime::currentMSecsSinceEpoch()));
+    const QString base = QDir(folder).filePath(
+        QStringLiteral("%1-%2")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     m_ownPath = base + u'.' + QLatin1String(AnswersFile::extension);
     m_ownLock = std::make_unique<QLockFile>(base + QLatin1String(".lock"));
     m_ownLock->setStaleLockTime(0);

@@ -25,8 +25,8 @@ class WindowLayer;
 // Keeps the pages' answers in a recovery file while they are not saved, so that a crash, a kill
 // or an exit with unsaved work loses nothing: the next start offers them back.
 //
-// Every running program writes a file of its own (a name made of its process id and its start
-// time) and holds a lock file beside it for as long as it runs; a recovery file whose lock no
+// Every running program writes a file of its own (named by its process id and a random number)
+// and holds a lock file beside it for as long as it runs; a recovery file whose lock no
 // running program holds is left over from a run that ended unsaved. The file is an answers file,
 // written whole or not at all, on a thread of its own, so that typing never waits on the disk:
 // the answers are written once the pages have been still for `quietTime`, and while the typing

@@ -324,6 +324,12 @@ class Session:
             "HOME": os.environ.get("HOME", self.workdir),
             "DISPLAY": f":{self.display}",
             "XDG_RUNTIME_DIR": runtime,
+            # What the program keeps (its recovery files, the file dialog's history) stays in
+            # the run's own folder, never in the user's.
+            "XDG_STATE_HOME": os.path.join(self.workdir, "state"),
+            "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
+            "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
             # No session bus: Qt would otherwise launch one, and it would outlive the run.
