@@ -199,7 +199,14 @@ bool AnswersSession::mayReplacePages(const QString& path) {
     question.yesText = tr("&Open");
     question.noText = tr("&Keep");
     question.noIsDefault = true;
-    question.owner = dialogParent();
+    // Over the window the user works in: a file dialog that has just closed leaves no window
+    // active for a moment.
+    question.owner = qobject_cast<Form*>(QApplication::activeWindow());
+    for (WindowName window :
+         {WindowName::frmQA1, WindowName::frmQA2, WindowName::frmQA3, WindowName::frmDiagram}) {
+        if (!question.owner && m_forms.isVisible(window))
+            question.owner = m_forms.window(window);
+    }
     return m_forms.messageBox(question) == MsgBoxResult::Yes;
 }
 
