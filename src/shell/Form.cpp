@@ -88,10 +88,10 @@ void Form::setDocumentName(const QString& fileName) {
         setWindowTitle(caption);
         return;
     }
-    //: A window's caption while its answers belong to a file: the window's own words, then
-    //: the file's name.
     // A "[*]" in the file's own name is doubled, which Qt shows as the name has it.
     const QString name = QString(fileName).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    //: A window's caption while its answers belong to a file: the window's own words, then
+    //: the file's name.
     setWindowTitle(tr("%1 — %2").arg(caption, name) + QLatin1String("[*]"));
 }
 
