@@ -53,28 +53,41 @@ void AnswersSession::followPage(WindowName window) {
     if (!isPage(window))
         return;
     Form* page = m_forms.window(window);
-    // Every box and list of the page, whatever changes it: typing, a pick, a file opened.
-    for (QLineEdit* box : page->findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::textChanged, this, [this, window] { pageChanged(window); });
-    for (QComboBox* list : page->findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentTextChanged, this,
-                [this, window] { pageChanged(window); });
-    pageChanged(window);
+    // Each field of the page from the element that shows it (the box named after the field,
+    // or the page's count list), whatever changes it: typing, a pick, a file opened.
+    for (const RecordField& field : recordFields()) {
+        if (field.page != window)
+            continue;
+        const auto shown = [this, member = field.member](const QString& text) {
+            fieldShown(member, text);
+        };
+        if (field.kind == FieldKind::Count) {
+            auto* list = page->findChild<QComboBox*>();
+            connect(list, &QComboBox::currentTextChanged, this, shown);
+            shown(list->currentText());
+        } else {
+            auto* box = page->element<QLineEdit>(QStringLiteral("txt") + QLatin1String(field.name));
+            connect(box, &QLineEdit::textChanged, this, shown);
+            shown(box->text());
+        }
+    }
 }
 
-void AnswersSession::pageChanged(WindowName window) {
-    if (window == WindowName::frmQA1) {
-        if (auto* page = m_forms.window<SystemPage>(window))
-            page->saveAnswers(m_shown);
-    } else if (auto* page = m_forms.window<EntityPage>(window)) {
-        page->saveAnswers(m_shown);
-    }
+void AnswersSession::fieldShown(QString TemplateRecord::*member, const QString& text) {
+    QString& shown = m_shown.*member;
+    if (shown == text)
+        return;
+    // Only the field that changed is compared with the file: this runs for every key.
+    const QString& inFile = m_fileRecord.*member;
+    const bool differed = shown != inFile;
+    shown = text;
+    m_differing += int(shown != inFile) - int(differed);
     updateModified();
     emit pagesChanged();
 }
 
 void AnswersSession::updateModified() {
-    const bool modified = m_shown != m_fileRecord;
+    const bool modified = m_differing > 0;
     if (modified == m_modified)
         return;
     m_modified = modified;
@@ -96,6 +109,9 @@ void AnswersSession::updateCaption(WindowName window) {
 void AnswersSession::fileChanged(const QString& path, const TemplateRecord& record) {
     m_currentFile = path;
     m_fileRecord = record;
+    m_differing = 0;
+    for (const RecordField& field : recordFields())
+        m_differing += m_shown.*field.member != m_fileRecord.*field.member;
     updateModified();
     for (WindowName window : m_forms.loadedWindows()) {
         if (showsTheFile(window))

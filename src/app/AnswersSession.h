@@ -58,7 +58,7 @@ private:
     bool openChecked(const QString& path, bool asking);
     void installKeys(WindowName window);
     void followPage(WindowName window);
-    void pageChanged(WindowName window);
+    void fieldShown(QString TemplateRecord::*member, const QString& text);
     void fileChanged(const QString& path, const TemplateRecord& record);
     void updateModified();
     void updateCaption(WindowName window);
@@ -70,5 +70,7 @@ private:
     // What the file holds as this program last saved or opened it; empty with no file.
     TemplateRecord m_fileRecord;
     TemplateRecord m_shown;
+    // How many fields of m_shown differ from m_fileRecord.
+    int m_differing = 0;
     bool m_modified = false;
 };
