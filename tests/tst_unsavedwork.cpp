@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -173,7 +174,7 @@ private slots:
         if (editAfterSaving)
             UserInput::typeCharacters(box(forms, WindowName::frmQA1, "MaintName"),
                                       QStringLiteral("!"));
-        s.program.answerNext(MsgBoxResult::No);
+        s.program.answerNext(MessageAnswer::No);
         first->windowSystemClose();
         QCOMPARE(s.program.messageBoxes().size(), 1);
         const MessageBoxRequest asked = s.program.messageBoxes().first();
@@ -191,21 +192,22 @@ private slots:
     void openingAsksBeforeUnsavedAnswersGo_data() {
         QTest::addColumn<QString>("pages"); // "empty", "typed" or "saved"
         QTest::addColumn<bool>("goodFile");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<std::optional<MessageAnswer>>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("opened");
+        const std::optional<MessageAnswer> none, yes = MessageAnswer::Yes, no = MessageAnswer::No;
         // clang-format off
-        QTest::newRow("empty pages")          << "empty" << true  << 0                  << false << true;
-        QTest::newRow("typed, Open")          << "typed" << true  << MsgBoxResult::Yes << true  << true;
-        QTest::newRow("typed, Keep")          << "typed" << true  << MsgBoxResult::No  << true  << false;
-        QTest::newRow("saved and unchanged")  << "saved" << true  << 0                  << false << true;
-        QTest::newRow("typed, a bad file")    << "typed" << false << 0                  << false << false;
+        QTest::newRow("empty pages")          << "empty" << true  << none                     << false << true;
+        QTest::newRow("typed, Open")          << "typed" << true  << yes                      << true  << true;
+        QTest::newRow("typed, Keep")          << "typed" << true  << no                       << true  << false;
+        QTest::newRow("saved and unchanged")  << "saved" << true  << none                     << false << true;
+        QTest::newRow("typed, a bad file")    << "typed" << false << none                     << false << false;
         // clang-format on
     }
     void openingAsksBeforeUnsavedAnswersGo() {
         QFETCH(QString, pages);
         QFETCH(bool, goodFile);
-        QFETCH(int, answer);
+        QFETCH(std::optional<MessageAnswer>, answer);
         QFETCH(bool, asked);
         QFETCH(bool, opened);
         const QString path = m_dir.filePath(QStringLiteral("other.tessaline"));
@@ -225,7 +227,7 @@ private slots:
             QVERIFY(s.answers.save(false));
         const TemplateRecord before = s.answers.shown();
         if (answer)
-            s.program.answerNext(answer);
+            s.program.answerNext(*answer);
 
         QCOMPARE(s.answers.openAsking(path), opened);
 
@@ -235,7 +237,7 @@ private slots:
             QCOMPARE(
                 boxes[0].prompt,
                 QStringLiteral("Open \"other.tessaline\" in place of the answers on the pages?"));
-            QCOMPARE(boxes[0].flags & 0x7, MsgBoxFlags::YesNo);
+            QCOMPARE(boxes[0].buttons, MessageButtons::YesNo);
             // Enter keeps the answers; replacing them takes a choice.
             QVERIFY(boxes[0].noIsDefault);
             QCOMPARE(boxes[0].yesText, QStringLiteral("&Open"));
@@ -318,12 +320,12 @@ private slots:
     // The answers of an earlier run are offered once the splash screen has gone: Restore fills
     // the pages as opening a file does and takes the file over, Discard deletes it.
     void earlierAnswersAreOfferedAfterTheSplash_data() {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Restore") << int(MsgBoxResult::Yes);
-        QTest::newRow("Discard") << int(MsgBoxResult::No);
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Restore") << MessageAnswer::Yes;
+        QTest::newRow("Discard") << MessageAnswer::No;
     }
     void earlierAnswersAreOfferedAfterTheSplash() {
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         QTemporaryDir folder;
         const QString earlier = QDir(folder.path()).filePath(QStringLiteral("1-dead.tessaline"));
         QCOMPARE(AnswersFile::write(earlier, someAnswers()), QString());
@@ -351,7 +353,7 @@ private slots:
         QCOMPARE(asked.noText, QStringLiteral("&Discard"));
         QCOMPARE(asked.owner, forms.window(WindowName::frmQA1));
         QVERIFY(!recovery.hasPending());
-        if (answer == MsgBoxResult::Yes) {
+        if (answer == MessageAnswer::Yes) {
             QVERIFY(s.answers.shown() == someAnswers());
             QCOMPARE(forms.window<EntityPage>(WindowName::frmQA2)->entityBox(2)->text(),
                      QStringLiteral("Bediener"));

@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
+#include <QPointer>
 
 #include <algorithm>
 #include <iterator>
@@ -38,10 +38,10 @@ bool showsTheFile(WindowName window) {
 AnswersSession::AnswersSession(WindowLayer& forms, QObject* parent)
     : QObject(parent)
     , m_forms(forms) {
-    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::installKeys);
+    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::addCommands);
     connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::followPage);
     for (WindowName window : forms.loadedWindows()) {
-        installKeys(window);
+        addCommands(window);
         followPage(window);
     }
 }
@@ -119,23 +119,40 @@ void AnswersSession::fileChanged(const QString& path, const TemplateRecord& reco
     }
 }
 
-void AnswersSession::installKeys(WindowName window) {
+void AnswersSession::addCommands(WindowName window) {
     const bool page = window == WindowName::frmQA1 || window == WindowName::frmQA2 ||
                       window == WindowName::frmQA3;
     if (!page && window != WindowName::frmDiagram)
         return;
+    struct SessionCommand {
+        const char* name;
+        QKeySequence::StandardKey key;
+        QKeySequence fallback;
+        void (*run)(AnswersSession&);
+        bool firstPageOnly;
+    };
+    // Saving on every page and on the diagram, opening on the first page only.
+    // clang-format off
+    static const SessionCommand commands[] = {
+        {"keySave",   QKeySequence::Save,   {},                                          [](AnswersSession& s) { s.save(false); }, false},
+        {"keySaveAs", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [](AnswersSession& s) { s.save(true); },  false},
+        {"keyOpen",   QKeySequence::Open,   {},                                          [](AnswersSession& s) { s.open(); },      true},
+    };
+    // clang-format on
     Form* form = m_forms.window(window);
-    // The shortcuts belong to the window, so they go when it is unloaded.
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form);
-    save->setObjectName(QStringLiteral("keySave"));
-    connect(save, &QShortcut::activated, this, [this] { this->save(false); });
-    auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), form);
-    saveAs->setObjectName(QStringLiteral("keySaveAs"));
-    connect(saveAs, &QShortcut::activated, this, [this] { this->save(true); });
-    if (window == WindowName::frmQA1) {
-        auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), form);
-        openKey->setObjectName(QStringLiteral("keyOpen"));
-        connect(openKey, &QShortcut::activated, this, &AnswersSession::open);
+    // The commands belong to the window, so they go when it is unloaded; one that outlives the
+    // session does nothing.
+    const QPointer<AnswersSession> session(this);
+    for (const SessionCommand& command : commands) {
+        if (command.firstPageOnly && window != WindowName::frmQA1)
+            continue;
+        form->addCommand({.name = QLatin1String(command.name),
+                          .key = command.key,
+                          .fallback = command.fallback,
+                          .run = [session, run = command.run](Form&) {
+                              if (session)
+                                  run(*session);
+                          }});
     }
 }
 
@@ -208,7 +225,8 @@ bool AnswersSession::mayReplacePages(const QString& path) {
     MessageBoxRequest question;
     question.prompt =
         tr("Open \"%1\" in place of the answers on the pages?").arg(QFileInfo(path).fileName());
-    question.flags = MsgBoxFlags::YesNo | MsgBoxFlags::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Question;
     question.title = tr("Tessaline");
     question.informative =
         tr("The answers on the pages are not saved, and opening the file replaces them.");
@@ -223,7 +241,7 @@ bool AnswersSession::mayReplacePages(const QString& path) {
         if (!question.owner && m_forms.isVisible(window))
             question.owner = m_forms.window(window);
     }
-    return m_forms.messageBox(question) == MsgBoxResult::Yes;
+    return m_forms.messageBox(question) == MessageAnswer::Yes;
 }
 
 bool AnswersSession::openAsking(const QString& path) {

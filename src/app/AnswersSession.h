@@ -56,7 +56,8 @@ signals:
 
 private:
     bool openChecked(const QString& path, bool asking);
-    void installKeys(WindowName window);
+    // The answers files' commands on a window that has just loaded.
+    void addCommands(WindowName window);
     void followPage(WindowName window);
     void fieldShown(QString TemplateRecord::*member, const QString& text);
     void fileChanged(const QString& path, const TemplateRecord& record);

@@ -240,19 +240,20 @@ void Recovery::offer() {
     question.prompt =
         tr("Answers that were not saved are left from an earlier run, last changed on %1.")
             .arg(when);
-    question.flags = MsgBoxFlags::YesNo | MsgBoxFlags::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Question;
     question.title = tr("Tessaline");
     question.informative = tr("Restore puts them back into the pages; Discard deletes them.");
     question.yesText = tr("&Restore");
     question.noText = tr("&Discard");
     question.owner = first;
-    const int answer = m_forms.messageBox(question);
+    const MessageAnswer answer = m_forms.messageBox(question);
     // The program may have been told to end while it asked; the answers wait for the next
     // start then.
     if (m_finished || !m_pending)
         return;
     std::unique_ptr<Pending> pending = std::move(m_pending);
-    if (answer == MsgBoxResult::No) {
+    if (answer == MessageAnswer::No) {
         QFile::remove(pending->file.path);
     } else {
         m_session.showUnsaved(pending->record);

@@ -135,32 +135,28 @@ void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
     m_answerer = std::move(answerer);
 }
 
-int WindowLayer::messageBox(const QString& prompt, int flags, const QString& title) {
+MessageAnswer WindowLayer::messageBox(const QString& prompt, MessageButtons buttons,
+                                      MessageIcon icon, const QString& title) {
     MessageBoxRequest request;
     request.prompt = prompt;
-    request.flags = flags;
+    request.buttons = buttons;
+    request.icon = icon;
     request.title = title;
     return messageBox(request);
 }
 
-int WindowLayer::messageBox(const MessageBoxRequest& request) {
-    const int flags = request.flags;
+MessageAnswer WindowLayer::messageBox(const MessageBoxRequest& request) {
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);
 
-    const bool yesNo = (flags & 0x7) == MsgBoxFlags::YesNo;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if ((flags & 0x70) == MsgBoxFlags::Information)
-        icon = QMessageBox::Information;
-    else if ((flags & 0x70) == MsgBoxFlags::Question)
-        icon = QMessageBox::Question;
-
-    QMessageBox box(icon, request.title, request.prompt,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    request.owner ? request.owner : QApplication::activeWindow());
+    const bool yesNo = request.buttons == MessageButtons::YesNo;
+    QMessageBox box(
+        request.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information,
+        request.title, request.prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        request.owner ? request.owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informative);
@@ -175,8 +171,8 @@ int WindowLayer::messageBox(const MessageBoxRequest& request) {
     keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
-        return answer == QMessageBox::No ? MsgBoxResult::No : MsgBoxResult::Yes;
-    return MsgBoxResult::Ok;
+        return answer == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Yes;
+    return MessageAnswer::Ok;
 }
 
 void WindowLayer::setFileDialogAnswerer(FileDialogAnswerer answerer) {
@@ -270,18 +266,19 @@ std::optional<QString> WindowLayer::askPassword(const QString& prompt) {
 }
 
 void WindowLayer::tellUser(const QString& prompt) {
-    messageBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
+    messageBox(prompt, MessageButtons::Ok, MessageIcon::Information, tr("Tessaline"));
 }
 
 bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
     MessageBoxRequest request;
     request.prompt = tr("Do you want to exit?");
-    request.flags = MsgBoxFlags::YesNo | MsgBoxFlags::Question;
+    request.buttons = MessageButtons::YesNo;
+    request.icon = MessageIcon::Question;
     request.title = tr("Mirovane");
     if (m_unsavedWork)
         request.informative = unsavedWorkNote();
-    return messageBox(request) != MsgBoxResult::No;
+    return messageBox(request) != MessageAnswer::No;
 }
 
 QString WindowLayer::unsavedWorkNote() {
