@@ -56,18 +56,6 @@ QString extension(Format format) {
     return {};
 }
 
-QString mimeType(Format format) {
-    switch (format) {
-    case Format::Pdf:
-        return QStringLiteral("application/pdf");
-    case Format::Svg:
-        return QStringLiteral("image/svg+xml");
-    case Format::Png:
-        return QStringLiteral("image/png");
-    }
-    return {};
-}
-
 QSize pixelSize(const QSizeF& twipsSize) {
     return QSize(Twips::toPixels(qRound(twipsSize.width())),
                  Twips::toPixels(qRound(twipsSize.height())));
