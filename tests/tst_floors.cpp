@@ -102,7 +102,8 @@ QList<Include> includesOf(const QString& path) {
 
 } // namespace
 
-// The source folders keep to their floors: the arrows of the includes run downwards only.
+// The source folders keep to their floors: the arrows of the includes run downwards only, and
+// the two maps of the floors, in the README and atop start-up, name every folder.
 class tst_Floors : public QObject {
     Q_OBJECT
 private slots:
@@ -173,6 +174,23 @@ private slots:
         // The walk saw the tree, not an empty folder.
         QVERIFY(files > 50);
         QVERIFY(includes > 300);
+    }
+
+    // The README's layout table and the map atop start-up's header name every folder there is.
+    void theMapsNameEveryFolder() {
+        const QDir src(QStringLiteral(TESSALINE_SOURCE_DIR "/src"));
+        QFile readme(QStringLiteral(TESSALINE_SOURCE_DIR "/README.md"));
+        QFile startup(src.filePath(QStringLiteral("app/Startup.h")));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY(startup.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString table = QString::fromUtf8(readme.readAll());
+        const QString map = QString::fromUtf8(startup.readAll());
+        const QStringList folders = src.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(folders.size() >= 8);
+        for (const QString& folder : folders) {
+            QVERIFY2(table.contains(QStringLiteral("| `src/%1/`").arg(folder)), qPrintable(folder));
+            QVERIFY2(map.contains(QStringLiteral(" %1/").arg(folder)), qPrintable(folder));
+        }
     }
 };
 
