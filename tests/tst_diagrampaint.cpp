@@ -63,7 +63,7 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& rect, QRgb back
 
 // The height of one caption line, in twips.
 qreal lineHeight(const FontSpec& font) {
-    return QFontMetricsF(DiagramCanvas::captionFont(font)).height();
+    return QFontMetricsF(CaptionSetter::font(font)).height();
 }
 
 // A diagram window populated from the record as it stands, shown and painted.
@@ -212,8 +212,7 @@ private slots:
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
         QVERIFY(3 * lineHeight(*box.font) > box.height);
-        const DiagramCanvas::CaptionFit fit =
-            diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
+        const CaptionFit fit = diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
         QVERIFY(fit.points < box.font->points);
         QVERIFY(!fit.elided);
         QCOMPARE(fit.lines.size(), size_t(3));
@@ -221,7 +220,7 @@ private slots:
         const QRgb white = rgb(SystemColor::WindowBackground);
         const QRgb text = rgb(SystemColor::WindowText);
         const QRect inner = pixelRect(box).adjusted(1, 1, -1, -1);
-        for (const DiagramCanvas::CaptionLine& line : fit.lines) {
+        for (const CaptionLine& line : fit.lines) {
             const QRect band = Twips::toPixels(int(line.rect.left()), int(line.rect.top()),
                                                int(line.rect.width()), int(line.rect.height()))
                                    .intersected(inner);
@@ -238,8 +237,7 @@ private slots:
         TemplateRecord::current().InputEntity1 = QString::fromUtf16(u"\u00dcberweisungsformular");
         Shown diagram;
         const CanvasElementDesign& box = diagram.design("lblInput3");
-        const DiagramCanvas::CaptionFit fit =
-            diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
+        const CaptionFit fit = diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
         // Broken in two at the designed size: no need to shrink it.
         QCOMPARE(fit.points, box.font->points);
         QCOMPARE(fit.lines.size(), size_t(2));
@@ -300,7 +298,7 @@ private slots:
         const QRect inner = pixelRect(box).adjusted(1, 1, -1, -1);
         const auto [first, last] = inkColumns(image, inner, white, text);
         // The ink is as wide as every character of the caption set in the box's font.
-        const QFontMetricsF metrics(DiagramCanvas::captionFont(*box.font));
+        const QFontMetricsF metrics(CaptionSetter::font(*box.font));
         const qreal literal = metrics.horizontalAdvance(caption) * Twips::designDpi() / 1440;
         QVERIFY2(
             std::abs((last - first + 1) - literal) <= 3,
