@@ -103,7 +103,7 @@ QList<Include> includesOf(const QString& path) {
 } // namespace
 
 // The source folders keep to their floors: the arrows of the includes run downwards only, and
-// the two maps of the floors, in the README and atop start-up, name every folder.
+// the two maps of the floors, in the contributors' guide and atop start-up, name every folder.
 class tst_Floors : public QObject {
     Q_OBJECT
 private slots:
@@ -176,14 +176,15 @@ private slots:
         QVERIFY(includes > 300);
     }
 
-    // The README's layout table and the map atop start-up's header name every folder there is.
+    // The contributors' guide's layout table and the map atop start-up's header name every
+    // folder there is.
     void theMapsNameEveryFolder() {
         const QDir src(QStringLiteral(TESSALINE_SOURCE_DIR "/src"));
-        QFile readme(QStringLiteral(TESSALINE_SOURCE_DIR "/README.md"));
+        QFile guide(QStringLiteral(TESSALINE_SOURCE_DIR "/CONTRIBUTING.md"));
         QFile startup(src.filePath(QStringLiteral("app/Startup.h")));
-        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY(guide.open(QIODevice::ReadOnly | QIODevice::Text));
         QVERIFY(startup.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QString table = QString::fromUtf8(readme.readAll());
+        const QString table = QString::fromUtf8(guide.readAll());
         const QString map = QString::fromUtf8(startup.readAll());
         const QStringList folders = src.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(folders.size() >= 8);
