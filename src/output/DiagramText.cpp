@@ -158,7 +158,9 @@ QString dot(const Content& content, const Captions& captions) {
     QStringList lines;
     lines << QStringLiteral("// ") + QLatin1String(provenance);
     lines << QStringLiteral("digraph SystemContext {");
-    lines << QStringLiteral("    graph [rankdir=LR, charset=\"UTF-8\", %1];").arg(font);
+    // Room between the column's three boxes for the labels of the edges between them.
+    lines
+        << QStringLiteral("    graph [rankdir=LR, nodesep=0.5, charset=\"UTF-8\", %1];").arg(font);
     lines << QStringLiteral("    node [shape=box, %1];").arg(font);
     lines << QStringLiteral("    edge [fontsize=10, %1];").arg(font);
     lines << QStringLiteral("    subgraph cluster_inputs {");
