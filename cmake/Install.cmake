@@ -54,8 +54,20 @@ set(TESSALINE_MAN_PAGE ${PROJECT_BINARY_DIR}/man/tessaline.1)
 tessaline_compressed_file(${TESSALINE_DATA_DIR}/tessaline.1.in ${TESSALINE_MAN_PAGE})
 set(TESSALINE_CHANGELOG ${PROJECT_BINARY_DIR}/doc/changelog)
 tessaline_compressed_file(${TESSALINE_DATA_DIR}/debian/changelog.in ${TESSALINE_CHANGELOG})
+# A language with a page of its own in data/man gets its name, synopsis and a pointer to the
+# English manual, where man finds it for that language.
+set(TESSALINE_TRANSLATED_MAN_PAGES)
+foreach(language IN LISTS TESSALINE_LANGUAGES)
+    set(template ${TESSALINE_DATA_DIR}/man/tessaline.${language}.1.in)
+    if(EXISTS ${template})
+        set(page ${PROJECT_BINARY_DIR}/man/${language}/tessaline.1)
+        tessaline_compressed_file(${template} ${page})
+        list(APPEND TESSALINE_TRANSLATED_MAN_PAGES ${page}.gz)
+        install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+endforeach()
 add_custom_target(tessaline_compressed_docs ALL
-    DEPENDS ${TESSALINE_MAN_PAGE}.gz ${TESSALINE_CHANGELOG}.gz)
+    DEPENDS ${TESSALINE_MAN_PAGE}.gz ${TESSALINE_CHANGELOG}.gz ${TESSALINE_TRANSLATED_MAN_PAGES})
 install(FILES ${TESSALINE_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian looks for the copyright and changelog of a package under its lower-case name. A

@@ -2,59 +2,85 @@
 # SPDX-FileCopyrightText: 2026 Tessaline Project
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building, running and testing Tessaline need, and only
-# those that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that Tessaline needs, and only those that are missing. Uses sudo
+# when not run as root.
+#
+#   scripts/setup.sh            what building and running the program need (make build, make run)
+#   scripts/setup.sh --test     that, and the test tooling (make test)
+#   scripts/setup.sh --package  that, and what writing the Debian package needs (make package)
+#   scripts/setup.sh --bench    that, and the benchmarks' tools (make bench)
+#
+# Options can be combined.
 set -euo pipefail
 
+# Building: the compiler, CMake, Qt with its linguist tools (the German catalogue is compiled
+# into the program) and the CUPS headers of the printing library.
 packages=(
-    build-essential cmake pkg-config clang-format
+    build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev qt6-svg-dev
-    # Liberation has no CJK glyphs: WenQuanYi Micro Hei draws Chinese, Japanese and Korean names.
-    fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-    cups cups-client cups-filters cups-bsd ghostscript poppler-utils
-    xvfb xdotool xclip x11-utils x11-apps imagemagick python3
-    desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db groff-base
-    # lintian and devscripts' hardening-check judge the Debian package.
-    lintian devscripts
-    at-spi2-core dbus dbus-x11 python3 python3-pyatspi gir1.2-atspi-2.0
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n weston qt6-wayland
+    qt6-l10n-tools qt6-tools-dev
 )
-# The text export's tests draw with the real tools: Graphviz, PlantUML, and Mermaid's command
-# line (installed from tests/mermaid below) in Debian's Chromium.
-text_format_tools=(graphviz plantuml chromium nodejs)
-command -v npm >/dev/null 2>&1 || text_format_tools+=(npm)
-packages+=("${text_format_tools[@]}")
-if [ "${1:-}" = "--bench" ]; then
-    packages+=(libbenchmark-dev graphviz python3)
-fi
+# Running: the fonts the program draws with (Liberation has no CJK glyphs: WenQuanYi Micro Hei
+# draws Chinese, Japanese and Korean names), Qt's own translations, and the Wayland platform.
+packages+=(
+    fonts-liberation fonts-dejavu-core fonts-wqy-microhei
+    qt6-translations-l10n qt6-wayland
+)
+
+# A private print scheduler, which the print tests and the print benchmark run against.
+print_sandbox=(cups cups-client cups-filters cups-bsd ghostscript)
+
+for option in "$@"; do
+    case "$option" in
+    --test)
+        packages+=(
+            clang-format
+            "${print_sandbox[@]}" poppler-utils
+            # The end-to-end runs: an X server of their own, input and screenshots from outside.
+            xvfb xdotool xclip x11-utils x11-apps imagemagick python3
+            # The install and package checks; lintian and devscripts' hardening-check judge the
+            # Debian package.
+            desktop-file-utils appstream shared-mime-info dpkg-dev file binutils man-db
+            groff-base lintian devscripts
+            # The accessibility runs and the Wayland runs.
+            at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 weston
+        )
+        # The text formats' rendering tests: Graphviz, PlantUML, and Mermaid's command line in
+        # Debian's Chromium (tests/mermaid/install.sh, which make test-setup runs next, brings
+        # the command line itself with npm).
+        packages+=(graphviz plantuml chromium nodejs)
+        command -v npm >/dev/null 2>&1 || packages+=(npm)
+        ;;
+    --package)
+        # CPack reads the program's library dependencies with dpkg-shlibdeps and file.
+        packages+=(dpkg-dev file)
+        ;;
+    --bench)
+        packages+=(libbenchmark-dev graphviz python3 "${print_sandbox[@]}")
+        ;;
+    *)
+        echo "setup.sh: unknown option $option (--test, --package, --bench)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
+        # Each package once, however many layers name it.
+        [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
     fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    # Other package tools on the machine may hold the lock for a while; wait for them.
-    apt_options=(-o DPkg::Lock::Timeout=600)
-    $sudo apt-get "${apt_options[@]}" update -qq
-    $sudo apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-# Mermaid's command line for the text export's tests, at the versions that tests/mermaid's lock
-# file pins, into tests/mermaid/node_modules. Its browser is Debian's Chromium: Puppeteer is
-# told to fetch none, and no package's install script runs.
-mermaid_dir="$(cd "$(dirname "$0")/../tests/mermaid" && pwd)"
-if ! cmp -s "$mermaid_dir/package-lock.json" "$mermaid_dir/node_modules/.installed-lock.json"; then
-    echo "Installing Mermaid's command line for the tests"
-    PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 \
-        PUPPETEER_SKIP_CHROME_HEADLESS_SHELL_DOWNLOAD=1 \
-        npm ci --prefix "$mermaid_dir" --ignore-scripts --no-audit --no-fund --loglevel=error </dev/null
-    cp "$mermaid_dir/package-lock.json" "$mermaid_dir/node_modules/.installed-lock.json"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
 fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# Other package tools on the machine may hold the lock for a while; wait for them.
+apt_options=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${apt_options[@]}" update -qq
+$sudo apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null

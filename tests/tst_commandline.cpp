@@ -114,10 +114,15 @@ bool wordsShown(const QString& name, const QStringList& texts) {
     return true;
 }
 
-// The environment of a user whose desktop session is in German.
+// The environment of a user whose desktop session is in `language`, in the region of `locale`.
+QStringList session(const char* language, const char* locale) {
+    return {QStringLiteral("LANGUAGE=") + QLatin1String(language),
+            QStringLiteral("LANG=%1.UTF-8").arg(QLatin1String(locale)),
+            QStringLiteral("LC_ALL=%1.UTF-8").arg(QLatin1String(locale))};
+}
+
 QStringList germanSession() {
-    return {QStringLiteral("LANGUAGE=de"), QStringLiteral("LANG=de_DE.UTF-8"),
-            QStringLiteral("LC_ALL=de_DE.UTF-8")};
+    return session("de", "de_DE");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -307,13 +312,20 @@ private slots:
         const QStringList english{"Input Processing", "Output Processing", "Diagnostic Data"};
         const QStringList german{"Eingabeverarbeitung", "Ausgabeverarbeitung", "Diagnosedaten"};
         const QStringList plain{"LANGUAGE=", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
-        const QStringList french{"LANGUAGE=fr", "LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"};
+        const QStringList finnish{"LANGUAGE=fi", "LANG=fi_FI.UTF-8", "LC_ALL=fi_FI.UTF-8"};
         // clang-format off
         QTest::newRow("German, PDF") << germanSession() << "pdf" << german << english;
         QTest::newRow("German, SVG") << germanSession() << "svg" << german << english;
+        QTest::newRow("French, PDF") << session("fr", "fr_FR") << "pdf" << QStringList{"Traitement d’entrée", "Traitement de sortie", "Diagnostics"} << english;
+        QTest::newRow("Spanish, SVG") << session("es", "es_ES") << "svg" << QStringList{"Proceso de entrada", "Proceso de salida", "Diagnósticos"} << english;
+        QTest::newRow("Brazilian Portuguese, PDF") << session("pt_BR", "pt_BR") << "pdf" << QStringList{"Processo de entrada", "Processo de saída", "Diagnósticos"} << english;
+        QTest::newRow("Russian, PDF") << session("ru", "ru_RU") << "pdf" << QStringList{"Обработка ввода", "Обработка вывода", "Диагностика"} << english;
+        QTest::newRow("Simplified Chinese, SVG") << session("zh_CN", "zh_CN") << "svg" << QStringList{"输入处理", "输出处理", "诊断数据"} << english;
+        QTest::newRow("Japanese, PDF") << session("ja", "ja_JP") << "pdf" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
         QTest::newRow("no language, PDF") << plain << "pdf" << english << german;
-        QTest::newRow("French, no catalogue") << french << "pdf" << english << german;
+        QTest::newRow("Finnish, no catalogue") << finnish << "pdf" << english << german;
         QTest::newRow("German, Mermaid") << germanSession() << "mmd" << german << english;
+        QTest::newRow("Japanese, DOT") << session("ja", "ja_JP") << "dot" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
         QTest::newRow("no language, DOT") << plain << "dot" << english << german;
         // clang-format on
     }

@@ -7,6 +7,7 @@
 
 #include "support/TextFormatRecords.h"
 
+#include "diagram/CaptionSetter.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramCanvasData.h"
 #include "diagram/DiagramPopulation.h"
@@ -137,8 +138,8 @@ private slots:
                 const QString box = QStringLiteral("lbl%1%2").arg(side).arg(slot);
                 if (!model.isVisible(box))
                     continue;
-                entities << DiagramCanvas::layoutText(model.caption(box));
-                flows << DiagramCanvas::layoutText(
+                entities << CaptionSetter::layoutText(model.caption(box));
+                flows << CaptionSetter::layoutText(
                     model.caption(QStringLiteral("lbl%1DataFlow%2").arg(side).arg(slot)));
             }
             QStringList textEntities, textFlows;

@@ -109,11 +109,15 @@ private slots:
             else
                 QVERIFY2(font.family() == QFontInfo(designFont(designed)).family(),
                          qPrintable(where(e, "plain sans")));
-            // One installed face, named as installed, leaves fontconfig nothing to search.
-            QVERIFY2(w->font().families().size() == 1 &&
-                         QFontDatabase::families().contains(w->font().families().constFirst()) &&
-                         font.family() == w->font().families().constFirst(),
+            // Installed faces only, named as installed, leave fontconfig nothing to search: the
+            // design's own first, then at most the face for Chinese and Japanese glyphs.
+            const QStringList families = w->font().families();
+            QVERIFY2(!families.isEmpty() && families.size() <= 2 &&
+                         font.family() == families.constFirst(),
                      qPrintable(where(e, "installed face asked for")));
+            for (const QString& family : families)
+                QVERIFY2(QFontDatabase::families().contains(family),
+                         qPrintable(where(e, "installed face asked for")));
 
             QCOMPARE(w->toolTip(), e.toolTip);
             // Elsewhere each widget keeps its own pointer (the text beam over a text box).

@@ -158,6 +158,109 @@
     </message>
 </context>
 <context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Eingabeverarbeitung</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Ausgabeverarbeitung</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfrage</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnosedaten</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Systemkontextdiagramm</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Vorheriges Formular</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Ergebnis drucken</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid-Flussdiagramm (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown mit Mermaid-Flussdiagramm (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML-Diagramm (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz-DOT-Graph (*.dot *.gv)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>das Diagramm nicht gezeichnet werden konnte</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
+    </message>
+</context>
+<context>
     <name>EntityPage</name>
     <message>
         <source>Help</source>
@@ -254,21 +357,6 @@
     <message>
         <source>Display Result</source>
         <translation>Ergebnis anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>WindowLayer</name>
-    <message>
-        <source>Tessaline</source>
-        <translation>Tessaline</translation>
-    </message>
-    <message>
-        <source>Do you want to exit?</source>
-        <translation>Möchten Sie das Programm beenden?</translation>
-    </message>
-    <message>
-        <source>Mirovane</source>
-        <translation>Mirovane</translation>
     </message>
 </context>
 <context>
@@ -428,117 +516,30 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
+    <name>SplashWindow</name>
     <message>
-        <source>it is a folder</source>
-        <translation>es ein Ordner ist</translation>
+        <source>Platform:</source>
+        <translation>Plattform:</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>sie nicht geschrieben werden kann (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramWindow</name>
-    <message>
-        <source>Input Processing</source>
-        <translation>Eingabeverarbeitung</translation>
+        <source>Windows Application</source>
+        <translation>Windows-Anwendung</translation>
     </message>
     <message>
-        <source>Output Processing</source>
-        <translation>Ausgabeverarbeitung</translation>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
     <message>
-        <source>Request</source>
-        <translation>Anfrage</translation>
+        <source>Tessaline logo</source>
+        <translation>Tessaline-Logo</translation>
     </message>
     <message>
-        <source>Queries</source>
-        <translation>Abfragen</translation>
+        <source>Developed By:</source>
+        <translation>Entwickelt von:</translation>
     </message>
     <message>
-        <source>Diagnostic Data</source>
-        <translation>Diagnosedaten</translation>
-    </message>
-    <message>
-        <source>System Context Diagram</source>
-        <translation>Systemkontextdiagramm</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Previous Form</source>
-        <translation>Vorheriges Formular</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Exit </source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print the Result</source>
-        <translation>Ergebnis drucken</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Drucken…</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
-        <translation>Mermaid-Flussdiagramm (*.mmd *.mermaid)</translation>
-    </message>
-    <message>
-        <source>Markdown with a Mermaid flowchart (*.md)</source>
-        <translation>Markdown mit Mermaid-Flussdiagramm (*.md)</translation>
-    </message>
-    <message>
-        <source>PlantUML diagram (*.puml *.plantuml)</source>
-        <translation>PlantUML-Diagramm (*.puml *.plantuml)</translation>
-    </message>
-    <message>
-        <source>Graphviz DOT graph (*.dot *.gv)</source>
-        <translation>Graphviz-DOT-Graph (*.dot *.gv)</translation>
-    </message>
-    <message>
-        <source>Export Diagram</source>
-        <translation>Diagramm exportieren</translation>
-    </message>
-    <message>
-        <source>the diagram could not be drawn</source>
-        <translation>das Diagramm nicht gezeichnet werden konnte</translation>
-    </message>
-    <message>
-        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
+        <source>Press any key to continue</source>
+        <translation>Beliebige Taste drücken</translation>
     </message>
 </context>
 <context>
@@ -593,30 +594,29 @@ Wartung und Selbsttest:</translation>
     </message>
 </context>
 <context>
-    <name>SplashWindow</name>
+    <name>WholeFile</name>
     <message>
-        <source>Platform:</source>
-        <translation>Plattform:</translation>
+        <source>it is a folder</source>
+        <translation>es ein Ordner ist</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-Anwendung</translation>
+        <source>it cannot be written (%1)</source>
+        <translation>sie nicht geschrieben werden kann (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
     </message>
     <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
+        <source>Do you want to exit?</source>
+        <translation>Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
-        <source>Tessaline logo</source>
-        <translation>Tessaline-Logo</translation>
-    </message>
-    <message>
-        <source>Developed By:</source>
-        <translation>Entwickelt von:</translation>
-    </message>
-    <message>
-        <source>Press any key to continue</source>
-        <translation>Beliebige Taste drücken</translation>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,16 @@ const QStringList& msSansSerifFaces() {
     return faces;
 }
 
+// Liberation has no Chinese or Japanese glyphs. The set-up's CJK face draws them, so a caption
+// is laid out with the face its fit was checked in; another CJK face serves where that one is
+// missing.
+const QStringList& cjkFaces() {
+    static const QStringList faces{QStringLiteral("WenQuanYi Micro Hei"),
+                                   QStringLiteral("Noto Sans CJK SC"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+    return faces;
+}
+
 // The first face of the list that is installed, alone, so the font database finds it at once;
 // asking for a face that is not installed makes fontconfig search its substitutes and
 // fallbacks for every font built. With none installed the whole list goes to fontconfig.
@@ -51,13 +61,19 @@ QStringList installedFace(const QStringList& faces) {
 struct ResolvedFaces {
     QStringList arial;
     QStringList msSansSerif;
+    QStringList cjk; // empty when none is installed: fontconfig's fallback then serves
 };
+
+QStringList installedFaceOrNone(const QStringList& faces) {
+    const QStringList face = installedFace(faces);
+    return face.size() == 1 ? face : QStringList();
+}
 
 // Resolved on the first font the program builds, which is at start-up, and kept: the
 // installed fonts do not change while the program runs.
 const ResolvedFaces& resolvedFaces() {
-    static const ResolvedFaces faces{installedFace(arialFaces()),
-                                     installedFace(msSansSerifFaces())};
+    static const ResolvedFaces faces{installedFace(arialFaces()), installedFace(msSansSerifFaces()),
+                                     installedFaceOrNone(cjkFaces())};
     return faces;
 }
 
@@ -66,9 +82,10 @@ const ResolvedFaces& resolvedFaces() {
 QFont designFont(const FontSpec& designed) {
     QFont font;
     const ResolvedFaces& faces = resolvedFaces();
-    font.setFamilies(designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
-                         ? faces.arial
-                         : faces.msSansSerif);
+    font.setFamilies((designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+                          ? faces.arial
+                          : faces.msSansSerif) +
+                     faces.cjk);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(designed.points);
     font.setBold(designed.bold);
@@ -80,9 +97,7 @@ LineElement::LineElement(const QLine& twipsLine, SystemColor color, QWidget* par
     , m_line(twipsLine)
     , m_color(color) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QLine px = Twips::toPixels(twipsLine);
-    const QRect bounds = QRect(px.p1(), px.p2()).normalized().adjusted(0, 0, 1, 1);
-    setGeometry(bounds);
+    setGeometry(Twips::lineBounds(twipsLine));
 }
 
 void LineElement::paintEvent(QPaintEvent*) {

@@ -30,4 +30,9 @@ QLine toPixels(const QLine& twipsLine, qreal dpi) {
                  toPixels(twipsLine.x2(), dpi), toPixels(twipsLine.y2(), dpi));
 }
 
+QRect lineBounds(const QLine& twipsLine, qreal dpi) {
+    const QLine line = toPixels(twipsLine, dpi);
+    return QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+}
+
 } // namespace Twips

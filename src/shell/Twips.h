@@ -20,5 +20,7 @@ int toPixels(int twips, qreal dpi = designDpi());
 // in pixels.
 QRect toPixels(int left, int top, int width, int height, qreal dpi = designDpi());
 QLine toPixels(const QLine& twipsLine, qreal dpi = designDpi());
+// The pixels that a one-pixel line drawn from end to end fills, both ends included.
+QRect lineBounds(const QLine& twipsLine, qreal dpi = designDpi());
 
 } // namespace Twips

@@ -45,17 +45,27 @@ expected_files() {
         "share/icons/hicolor/scalable/apps/${app_id}.svg" \
         share/man/man1/tessaline.1.gz \
         "share/mime/packages/${app_id}.xml" \
-        "share/metainfo/${app_id}.metainfo.xml" | LC_ALL=C sort
+        "share/metainfo/${app_id}.metainfo.xml"
+    # Each translated manual page, in its language's folder.
+    local page
+    for page in "$source_dir"/data/man/tessaline.*.1.in; do
+        page=${page##*/tessaline.}
+        echo "share/man/${page%.1.in}/man1/tessaline.1.gz"
+    done
+}
+
+sorted_expected_files() {
+    expected_files | LC_ALL=C sort
 }
 
 check_file_list() {
     local prefix=$1 actual
     actual=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
-    if [ "$actual" = "$(expected_files)" ]; then
+    if [ "$actual" = "$(sorted_expected_files)" ]; then
         pass "installed files under $2 are exactly the expected ones"
     else
         fail "installed files under $2 differ from the expected ones:"
-        diff <(expected_files) <(printf '%s\n' "$actual") >&2
+        diff <(sorted_expected_files) <(printf '%s\n' "$actual") >&2
     fi
     if [ -x "$prefix/bin/tessaline" ]; then
         pass "the program is executable"
@@ -218,6 +228,26 @@ check_man_page() {
     fi
 }
 
+# A translated page renders cleanly in a UTF-8 session, with the program's name line and the
+# version, as the English one does.
+check_translated_man_pages() {
+    local prefix=$1 page language warnings text
+    for page in "$prefix"/share/man/*/man1/tessaline.1.gz; do
+        language=${page#"$prefix"/share/man/}
+        language=${language%%/*}
+        [ "$language" = man1 ] && continue
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$page" 2>&1 >/dev/null)
+        text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+        if [ -z "$warnings" ] && grep -q '^ *tessaline - [^ ]' <<<"$text" \
+            && grep -Eq 'tessaline +--export' <<<"$text" \
+            && grep -Eq "^Tessaline ${version//./\\.} +[0-9-]+ +TESSALINE\(1\)$" <<<"$text"; then
+            pass "the $language man page renders with its name, synopsis and version"
+        else
+            fail "the $language man page does not render cleanly: $warnings"
+        fi
+    done
+}
+
 check_docs() {
     local prefix=$1 doc top
     doc="$prefix/share/doc/tessaline"
@@ -248,6 +278,7 @@ check_install() {
     check_mime_type "$prefix"
     check_metainfo "$prefix"
     check_man_page "$prefix"
+    check_translated_man_pages "$prefix"
     check_docs "$prefix"
 }
 
@@ -340,6 +371,7 @@ check_deb() {
     check_icons "$root/usr"
     check_desktop_file "$root/usr"
     check_man_page "$root/usr"
+    check_translated_man_pages "$root/usr"
     check_docs "$root/usr"
 
     # Every library the program links must come from a package it depends on, or the program

@@ -1,0 +1,622 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AnswersFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, which no answers file is</source>
+        <translation>ocupa más de %1 KiB, y ningún archivo de respuestas es tan grande</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>no es JSON válido (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it does not hold a JSON object</source>
+        <translation>no contiene un objeto JSON</translation>
+    </message>
+    <message>
+        <source>it has no &quot;formatVersion&quot;, so it is no answers file</source>
+        <translation>no tiene &quot;formatVersion&quot;, así que no es un archivo de respuestas</translation>
+    </message>
+    <message>
+        <source>its &quot;formatVersion&quot; is not a number</source>
+        <translation>su &quot;formatVersion&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>it is in format version %1, but this program reads version %2 only</source>
+        <translation>está en la versión de formato %1, pero este programa solo lee la versión %2</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once</source>
+        <translation>la clave %1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>the key %1 is not a field of the pages</source>
+        <translation>la clave %1 no es un campo de las páginas</translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation>falta la clave %1</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text in quotes</source>
+        <translation>el valor de %1 no es un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>el valor de %1 es %2, pero un número va de &quot;1&quot; a &quot;6&quot;, o &quot;&quot; si no se elige ninguno</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
+        <translation>el valor de %1 tiene %2 caracteres, pero su cuadro admite %3 como máximo</translation>
+    </message>
+    <message>
+        <source>%1 is filled in, but %2 opens %3</source>
+        <translation>%1 está relleno, pero %2 abre %3</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>ninguna fila</translation>
+    </message>
+    <message>
+        <source>rows 1 to %1 only</source>
+        <translation>solo las filas 1 a %1</translation>
+    </message>
+</context>
+<context>
+    <name>AnswersSession</name>
+    <message>
+        <source>Tessaline answers (*.%1)</source>
+        <translation>Respuestas de Tessaline (*.%1)</translation>
+    </message>
+    <message>
+        <source>Untitled.%1</source>
+        <translation>Sin título.%1</translation>
+    </message>
+    <message>
+        <source>Save Answers</source>
+        <translation>Guardar respuestas</translation>
+    </message>
+    <message>
+        <source>The answers were not saved to &quot;%1&quot;, because %2.</source>
+        <translation>Las respuestas no se guardaron en «%1» porque %2.</translation>
+    </message>
+    <message>
+        <source>Open Answers</source>
+        <translation>Abrir respuestas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not opened, because %2.</source>
+        <translation>«%1» no se abrió porque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramAccessible</name>
+    <message>
+        <source>Fixed flow: %1, %2</source>
+        <translation>Flujo fijo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Input entity: %1, data flow in: %2</source>
+        <translation>Entidad de entrada: %1, flujo de datos entrante: %2</translation>
+    </message>
+    <message>
+        <source>User interface: </source>
+        <translation>Interfaz de usuario: </translation>
+    </message>
+    <message>
+        <source>from user interface to system</source>
+        <translation>de la interfaz de usuario al sistema</translation>
+    </message>
+    <message>
+        <source>from system to user interface</source>
+        <translation>del sistema a la interfaz de usuario</translation>
+    </message>
+    <message>
+        <source>System: </source>
+        <translation>Sistema: </translation>
+    </message>
+    <message>
+        <source>from system to maintenance</source>
+        <translation>del sistema al mantenimiento</translation>
+    </message>
+    <message>
+        <source>Maintenance: </source>
+        <translation>Mantenimiento: </translation>
+    </message>
+    <message>
+        <source>Output entity: %1, data flow out: %2</source>
+        <translation>Entidad de salida: %1, flujo de datos saliente: %2</translation>
+    </message>
+    <message>
+        <source>System context diagram</source>
+        <translation>Diagrama de contexto del sistema</translation>
+    </message>
+    <message>
+        <source>%1 input entities, %2 output entities</source>
+        <translation>%1 entidades de entrada, %2 entidades de salida</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExport</name>
+    <message>
+        <source>standard output cannot be written (%1)</source>
+        <translation>no se puede escribir en la salida estándar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Proceso de entrada</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Proceso de salida</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Consultas</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Diagnósticos</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Diagrama de contexto del sistema</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Formulario anterior</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Imprimir el resultado</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Diagrama de flujo Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown con un diagrama de flujo Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Diagrama PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Grafo DOT de Graphviz (*.dot *.gv)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Exportar el diagrama</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>no se pudo dibujar el diagrama</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>El diagrama no se exportó a «%1» porque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Entitity Number 1:</source>
+        <translation>Entidad n.º 1:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 2:</source>
+        <translation>Entidad n.º 2:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 3:</source>
+        <translation>Entidad n.º 3:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 4:</source>
+        <translation>Entidad n.º 4:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 5:</source>
+        <translation>Entidad n.º 5:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 6:</source>
+        <translation>Entidad n.º 6:</translation>
+    </message>
+    <message>
+        <source>(Name)</source>
+        <translation>(Nombre)</translation>
+    </message>
+    <message>
+        <source>(Data Flow Information)</source>
+        <translation>(Flujo de datos)</translation>
+    </message>
+    <message>
+        <source>System Input Entities</source>
+        <translation>Entidades de entrada del sistema</translation>
+    </message>
+    <message>
+        <source>   System Input Entities</source>
+        <translation>   Entidades de entrada</translation>
+    </message>
+    <message>
+        <source>Please enter the names of system input entities and name of data flow information.</source>
+        <translation>Escriba los nombres de las entidades de entrada y de sus flujos de datos.</translation>
+    </message>
+    <message>
+        <source>You are allowed to input the maximum of six entities. You must fill the selected entities.</source>
+        <translation>Se admiten seis entidades como máximo. Las elegidas deben rellenarse.</translation>
+    </message>
+    <message>
+        <source>Please Select the Number of Input Entities:</source>
+        <translation>Elija el número de entidades de entrada:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Formulario anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next Form</source>
+        <translation>Formulario siguiente</translation>
+    </message>
+    <message>
+        <source>System Output Entities</source>
+        <translation>Entidades de salida del sistema</translation>
+    </message>
+    <message>
+        <source>  System Output Entities</source>
+        <translation>  Entidades de salida</translation>
+    </message>
+    <message>
+        <source>Please enter the names of system output entities and name of data flow information.</source>
+        <translation>Escriba los nombres de las entidades de salida y de sus flujos de datos.</translation>
+    </message>
+    <message>
+        <source>Please Select the Number of output Entities:</source>
+        <translation>Elija el número de entidades de salida:</translation>
+    </message>
+    <message>
+        <source>Submit for Context Diagram</source>
+        <translation>Crear diagrama de contexto</translation>
+    </message>
+    <message>
+        <source>Display Result</source>
+        <translation>Mostrar el resultado</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source> This form is used to collect the information about Process and
+Control Function,  User interface processing, and Maintenence
+and self-test.
+
+For each text box there are different character limitations. You
+must fill all the text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.</source>
+        <translation> Este formulario recoge los datos de la función de proceso y control, de la interfaz de usuario y del mantenimiento y la autoprueba.
+
+Cada cuadro de texto tiene su propio límite de caracteres. Debe rellenar todos los cuadros de texto antes de continuar.
+
+Siguiente
+Este botón lleva al formulario siguiente.</translation>
+    </message>
+    <message>
+        <source> This form is used to collect the information about Input entity(s) and  related data and control information.You must select at least one
+input entity.
+
+For each text box there are different character limitations. You must  fill all the selected text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.
+
+Back
+Use this button to go back to previuous form.</source>
+        <translation> Este formulario recoge las entidades de entrada con sus datos y su información de control. Elija al menos una entidad de entrada.
+
+Cada cuadro de texto tiene su propio límite de caracteres. Debe rellenar todos los cuadros elegidos antes de continuar.
+
+Siguiente
+Este botón lleva al formulario siguiente.
+
+Atrás
+Este botón vuelve al formulario anterior.</translation>
+    </message>
+    <message>
+        <source> This form is used to collect the information about output entity(s)
+and related data and control information.You must select at least
+one output entity.
+
+For each text box there are different character limitations. You must  fill all the selected text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.
+
+Back
+Use this button to go back to previuous form.</source>
+        <translation> Este formulario recoge las entidades de salida con sus datos y su información de control. Elija al menos una entidad de salida.
+
+Cada cuadro de texto tiene su propio límite de caracteres. Debe rellenar todos los cuadros elegidos antes de continuar.
+
+Siguiente
+Este botón lleva al formulario siguiente.
+
+Atrás
+Este botón vuelve al formulario anterior.</translation>
+    </message>
+    <message>
+        <source>Tessaline Online Help</source>
+        <translation>Ayuda en línea de Tessaline</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>  System Information</source>
+        <translation>  Información del sistema</translation>
+    </message>
+    <message>
+        <source>   Input Entities Information</source>
+        <translation>   Entidades de entrada</translation>
+    </message>
+    <message>
+        <source>  Output Entities Information</source>
+        <translation>  Entidades de salida</translation>
+    </message>
+</context>
+<context>
+    <name>PageMessages</name>
+    <message>
+        <source>You must fill the text box(s) !</source>
+        <translation>¡Debe rellenar los cuadros de texto!</translation>
+    </message>
+    <message>
+        <source>You must select number of entity(s) !</source>
+        <translation>¡Debe elegir el número de entidades!</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but that printer is stopped%2. The page waits in its queue and prints once the printer is started again. To print it elsewhere, choose another printer with Print… (Ctrl+P).</source>
+        <translation>El diagrama se envió a la impresora «%1», pero esa impresora está detenida%2. La página espera en su cola y se imprimirá en cuanto la impresora vuelva a funcionar. Para imprimirla en otro sitio, elija otra impresora con Imprimir… (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system did not answer within %1 seconds. It may be busy or out of order; try again later, or ask whoever looks after the printers.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión no respondió en %1 segundos. Puede que esté ocupado o averiado; inténtelo más tarde o consulte a quien se ocupe de las impresoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running or cannot be reached%1. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión (CUPS) no está en marcha o no se puede alcanzar%1. Inicie el servicio de impresión o consulte a quien se ocupe de las impresoras, y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>No printer is set up, so the diagram was not printed. Add a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>No hay ninguna impresora configurada, así que el diagrama no se imprimió. Añada una impresora en la configuración de impresoras del sistema y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: there are printers, but none of them is the default. Choose one with Print… (Ctrl+P), or make one the default in the system&apos;s printer settings.</source>
+        <translation>El diagrama no se imprimió: hay impresoras, pero ninguna es la predeterminada. Elija una con Imprimir… (Ctrl+P) o haga que una sea la predeterminada en la configuración de impresoras del sistema.</translation>
+    </message>
+    <message>
+        <source>The diagram was not saved: the file &quot;%1&quot; could not be written%2. Choose another file with Print… (Ctrl+P).</source>
+        <translation>El diagrama no se guardó: no se pudo escribir el archivo «%1»%2. Elija otro archivo con Imprimir… (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the page could not be written to the temporary folder &quot;%1&quot;%2. Nothing was sent to the printer &quot;%3&quot;, which is not at fault. Free some space in that folder, or make sure that it exists, then press Print again.</source>
+        <translation>El diagrama no se imprimió: no se pudo escribir la página en la carpeta temporal «%1»%2. No se envió nada a la impresora «%3», que no tiene la culpa. Libere espacio en esa carpeta o compruebe que existe, y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; is not accepting jobs%2. Choose another printer with Print… (Ctrl+P), or try again once it accepts jobs.</source>
+        <translation>El diagrama no se imprimió: la impresora «%1» no acepta trabajos%2. Elija otra impresora con Imprimir… (Ctrl+P) o inténtelo de nuevo cuando los acepte.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; needs a login, and none was given%2. Press Print again and log in, or choose another printer with Print… (Ctrl+P).</source>
+        <translation>El diagrama no se imprimió: la impresora «%1» exige iniciar sesión y no se dio ningún dato de acceso%2. Pulse Imprimir de nuevo e inicie sesión, o elija otra impresora con Imprimir… (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system refused the job for &quot;%1&quot;%2. Choose another printer with Print… (Ctrl+P), or try again later.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión rechazó el trabajo para «%1»%2. Elija otra impresora con Imprimir… (Ctrl+P) o inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
+        <translation>El diagrama no se imprimió: no se pudo cargar la biblioteca de impresión del programa%1. Instalar Tessaline de nuevo la restablece.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>La impresora «%1» pide la contraseña del usuario «%2».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>no se pudo dibujar la página</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Platform:</source>
+        <translation>Sistema:</translation>
+    </message>
+    <message>
+        <source>Windows Application</source>
+        <translation>Aplicación Windows</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Tessaline logo</source>
+        <translation>Logotipo de Tessaline</translation>
+    </message>
+    <message>
+        <source>Developed By:</source>
+        <translation>Desarrollado por:</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Pulse cualquier tecla</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPage</name>
+    <message>
+        <source>Template Information</source>
+        <translation>Información de la plantilla</translation>
+    </message>
+    <message>
+        <source>Input for
+Tessaline</source>
+        <translation>Datos para
+Tessaline</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>1. Please Enter the name of
+Process and Control Function:</source>
+        <translation>1. Escriba el nombre de la
+función de proceso y control:</translation>
+    </message>
+    <message>
+        <source>(Max 40 characters)</source>
+        <translation>(Máx. 40 caracteres)</translation>
+    </message>
+    <message>
+        <source>2. Please Enter the name of
+User Interface Processing:</source>
+        <translation>2. Escriba el nombre de la
+interfaz de usuario:</translation>
+    </message>
+    <message>
+        <source>(Max 25 characters)</source>
+        <translation>(Máx. 25 caracteres)</translation>
+    </message>
+    <message>
+        <source>3. Please Enter the name of
+maintenance and Self-test:</source>
+        <translation>3. Escriba el nombre de
+mantenimiento y autoprueba:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next Form</source>
+        <translation>Formulario siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>no se puede escribir (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>¿Desea salir del programa?</translation>
+    </message>
+    <message>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
+    </message>
+</context>
+</TS>

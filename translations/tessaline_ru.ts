@@ -1,0 +1,622 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AnswersFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его не удаётся прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, which no answers file is</source>
+        <translation>он больше %1 КиБ, а таких больших файлов ответов не бывает</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>это не корректный JSON (%1 в байте %2)</translation>
+    </message>
+    <message>
+        <source>it does not hold a JSON object</source>
+        <translation>он не содержит объекта JSON</translation>
+    </message>
+    <message>
+        <source>it has no &quot;formatVersion&quot;, so it is no answers file</source>
+        <translation>в нём нет &quot;formatVersion&quot;, значит, это не файл ответов</translation>
+    </message>
+    <message>
+        <source>its &quot;formatVersion&quot; is not a number</source>
+        <translation>его &quot;formatVersion&quot; — не число</translation>
+    </message>
+    <message>
+        <source>it is in format version %1, but this program reads version %2 only</source>
+        <translation>он в формате версии %1, а эта программа читает только версию %2</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once</source>
+        <translation>ключ %1 встречается больше одного раза</translation>
+    </message>
+    <message>
+        <source>the key %1 is not a field of the pages</source>
+        <translation>ключ %1 не является полем страниц</translation>
+    </message>
+    <message>
+        <source>the key %1 is missing</source>
+        <translation>нет ключа %1</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text in quotes</source>
+        <translation>значение %1 — не текст в кавычках</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>значение %1 равно %2, а число должно быть от &quot;1&quot; до &quot;6&quot; или &quot;&quot;, если ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
+        <translation>длина значения %1 — %2 симв., а его поле вмещает не более %3</translation>
+    </message>
+    <message>
+        <source>%1 is filled in, but %2 opens %3</source>
+        <translation>%1 заполнено, но %2 открывает %3</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>ни одной строки</translation>
+    </message>
+    <message>
+        <source>rows 1 to %1 only</source>
+        <translation>только строки с 1 по %1</translation>
+    </message>
+</context>
+<context>
+    <name>AnswersSession</name>
+    <message>
+        <source>Tessaline answers (*.%1)</source>
+        <translation>Ответы Tessaline (*.%1)</translation>
+    </message>
+    <message>
+        <source>Untitled.%1</source>
+        <translation>Без имени.%1</translation>
+    </message>
+    <message>
+        <source>Save Answers</source>
+        <translation>Сохранить ответы</translation>
+    </message>
+    <message>
+        <source>The answers were not saved to &quot;%1&quot;, because %2.</source>
+        <translation>Ответы не сохранены в «%1», так как %2.</translation>
+    </message>
+    <message>
+        <source>Open Answers</source>
+        <translation>Открыть ответы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not opened, because %2.</source>
+        <translation>«%1» не открыт, так как %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramAccessible</name>
+    <message>
+        <source>Fixed flow: %1, %2</source>
+        <translation>Постоянный поток: %1, %2</translation>
+    </message>
+    <message>
+        <source>Input entity: %1, data flow in: %2</source>
+        <translation>Входная сущность: %1, входящий поток данных: %2</translation>
+    </message>
+    <message>
+        <source>User interface: </source>
+        <translation>Интерфейс пользователя: </translation>
+    </message>
+    <message>
+        <source>from user interface to system</source>
+        <translation>от интерфейса пользователя к системе</translation>
+    </message>
+    <message>
+        <source>from system to user interface</source>
+        <translation>от системы к интерфейсу пользователя</translation>
+    </message>
+    <message>
+        <source>System: </source>
+        <translation>Система: </translation>
+    </message>
+    <message>
+        <source>from system to maintenance</source>
+        <translation>от системы к обслуживанию</translation>
+    </message>
+    <message>
+        <source>Maintenance: </source>
+        <translation>Обслуживание: </translation>
+    </message>
+    <message>
+        <source>Output entity: %1, data flow out: %2</source>
+        <translation>Выходная сущность: %1, исходящий поток данных: %2</translation>
+    </message>
+    <message>
+        <source>System context diagram</source>
+        <translation>Контекстная диаграмма системы</translation>
+    </message>
+    <message>
+        <source>%1 input entities, %2 output entities</source>
+        <translation>Входных сущностей: %1, выходных сущностей: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExport</name>
+    <message>
+        <source>standard output cannot be written (%1)</source>
+        <translation>в стандартный вывод не удаётся записать (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Input Processing</source>
+        <translation>Обработка ввода</translation>
+    </message>
+    <message>
+        <source>Output Processing</source>
+        <translation>Обработка вывода</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Запросы</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>System Context Diagram</source>
+        <translation>Контекстная диаграмма системы</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Предыдущая форма</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Exit </source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print the Result</source>
+        <translation>Напечатать результат</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Блок-схема Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown с блок-схемой Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Диаграмма PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Граф Graphviz DOT (*.dot *.gv)</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Экспорт диаграммы</translation>
+    </message>
+    <message>
+        <source>the diagram could not be drawn</source>
+        <translation>диаграмму не удалось нарисовать</translation>
+    </message>
+    <message>
+        <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
+        <translation>Диаграмма не экспортирована в «%1», так как %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Entitity Number 1:</source>
+        <translation>Сущность № 1:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 2:</source>
+        <translation>Сущность № 2:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 3:</source>
+        <translation>Сущность № 3:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 4:</source>
+        <translation>Сущность № 4:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 5:</source>
+        <translation>Сущность № 5:</translation>
+    </message>
+    <message>
+        <source>Entitity Number 6:</source>
+        <translation>Сущность № 6:</translation>
+    </message>
+    <message>
+        <source>(Name)</source>
+        <translation>(Название)</translation>
+    </message>
+    <message>
+        <source>(Data Flow Information)</source>
+        <translation>(Поток данных)</translation>
+    </message>
+    <message>
+        <source>System Input Entities</source>
+        <translation>Входные сущности системы</translation>
+    </message>
+    <message>
+        <source>   System Input Entities</source>
+        <translation>   Входные сущности</translation>
+    </message>
+    <message>
+        <source>Please enter the names of system input entities and name of data flow information.</source>
+        <translation>Введите названия входных сущностей и их потоков данных.</translation>
+    </message>
+    <message>
+        <source>You are allowed to input the maximum of six entities. You must fill the selected entities.</source>
+        <translation>Не более шести сущностей. Выбранные должны быть заполнены.</translation>
+    </message>
+    <message>
+        <source>Please Select the Number of Input Entities:</source>
+        <translation>Выберите число входных сущностей:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Previous Form</source>
+        <translation>Предыдущая форма</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Next Form</source>
+        <translation>Следующая форма</translation>
+    </message>
+    <message>
+        <source>System Output Entities</source>
+        <translation>Выходные сущности системы</translation>
+    </message>
+    <message>
+        <source>  System Output Entities</source>
+        <translation>  Выходные сущности</translation>
+    </message>
+    <message>
+        <source>Please enter the names of system output entities and name of data flow information.</source>
+        <translation>Введите названия выходных сущностей и их потоков данных.</translation>
+    </message>
+    <message>
+        <source>Please Select the Number of output Entities:</source>
+        <translation>Выберите число выходных сущностей:</translation>
+    </message>
+    <message>
+        <source>Submit for Context Diagram</source>
+        <translation>Построить диаграмму</translation>
+    </message>
+    <message>
+        <source>Display Result</source>
+        <translation>Показать результат</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source> This form is used to collect the information about Process and
+Control Function,  User interface processing, and Maintenence
+and self-test.
+
+For each text box there are different character limitations. You
+must fill all the text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.</source>
+        <translation> Эта форма собирает сведения о функции обработки и управления, об интерфейсе пользователя, а также об обслуживании и самопроверке.
+
+У каждого поля свой предел числа символов. Заполните все поля, прежде чем продолжить.
+
+Далее
+Эта кнопка ведёт к следующей форме.</translation>
+    </message>
+    <message>
+        <source> This form is used to collect the information about Input entity(s) and  related data and control information.You must select at least one
+input entity.
+
+For each text box there are different character limitations. You must  fill all the selected text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.
+
+Back
+Use this button to go back to previuous form.</source>
+        <translation> Эта форма собирает входные сущности и сведения об их данных и управлении. Выберите хотя бы одну входную сущность.
+
+У каждого поля свой предел числа символов. Заполните все выбранные поля, прежде чем продолжить.
+
+Далее
+Эта кнопка ведёт к следующей форме.
+
+Назад
+Эта кнопка возвращает к предыдущей форме.</translation>
+    </message>
+    <message>
+        <source> This form is used to collect the information about output entity(s)
+and related data and control information.You must select at least
+one output entity.
+
+For each text box there are different character limitations. You must  fill all the selected text boxes before you proceed further.
+
+Next
+Use this button to go to next input form.
+
+Back
+Use this button to go back to previuous form.</source>
+        <translation> Эта форма собирает выходные сущности и сведения об их данных и управлении. Выберите хотя бы одну выходную сущность.
+
+У каждого поля свой предел числа символов. Заполните все выбранные поля, прежде чем продолжить.
+
+Далее
+Эта кнопка ведёт к следующей форме.
+
+Назад
+Эта кнопка возвращает к предыдущей форме.</translation>
+    </message>
+    <message>
+        <source>Tessaline Online Help</source>
+        <translation>Справка Tessaline</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>  System Information</source>
+        <translation>  Сведения о системе</translation>
+    </message>
+    <message>
+        <source>   Input Entities Information</source>
+        <translation>   Входные сущности</translation>
+    </message>
+    <message>
+        <source>  Output Entities Information</source>
+        <translation>  Выходные сущности</translation>
+    </message>
+</context>
+<context>
+    <name>PageMessages</name>
+    <message>
+        <source>You must fill the text box(s) !</source>
+        <translation>Заполните текстовые поля!</translation>
+    </message>
+    <message>
+        <source>You must select number of entity(s) !</source>
+        <translation>Выберите число сущностей!</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папки не существует</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but that printer is stopped%2. The page waits in its queue and prints once the printer is started again. To print it elsewhere, choose another printer with Print… (Ctrl+P).</source>
+        <translation>Диаграмма отправлена на принтер «%1», но этот принтер остановлен%2. Страница ждёт в его очереди и будет напечатана, как только принтер снова запустят. Чтобы напечатать её в другом месте, выберите другой принтер через «Печать…» (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system did not answer within %1 seconds. It may be busy or out of order; try again later, or ask whoever looks after the printers.</source>
+        <translation>Диаграмма не напечатана: система печати не ответила за %1 с. Возможно, она занята или неисправна; повторите попытку позже или обратитесь к тому, кто обслуживает принтеры.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running or cannot be reached%1. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Диаграмма не напечатана: система печати (CUPS) не запущена или недоступна%1. Запустите службу печати или обратитесь к тому, кто обслуживает принтеры, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>No printer is set up, so the diagram was not printed. Add a printer in the system&apos;s printer settings, then press Print again.</source>
+        <translation>Принтер не настроен, поэтому диаграмма не напечатана. Добавьте принтер в настройках печати системы, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: there are printers, but none of them is the default. Choose one with Print… (Ctrl+P), or make one the default in the system&apos;s printer settings.</source>
+        <translation>Диаграмма не напечатана: принтеры есть, но ни один из них не выбран по умолчанию. Выберите принтер через «Печать…» (Ctrl+P) или назначьте принтер по умолчанию в настройках печати системы.</translation>
+    </message>
+    <message>
+        <source>The diagram was not saved: the file &quot;%1&quot; could not be written%2. Choose another file with Print… (Ctrl+P).</source>
+        <translation>Диаграмма не сохранена: не удалось записать файл «%1»%2. Выберите другой файл через «Печать…» (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the page could not be written to the temporary folder &quot;%1&quot;%2. Nothing was sent to the printer &quot;%3&quot;, which is not at fault. Free some space in that folder, or make sure that it exists, then press Print again.</source>
+        <translation>Диаграмма не напечатана: не удалось записать страницу во временную папку «%1»%2. На принтер «%3» ничего не отправлено, он не виноват. Освободите место в этой папке или убедитесь, что она существует, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; is not accepting jobs%2. Choose another printer with Print… (Ctrl+P), or try again once it accepts jobs.</source>
+        <translation>Диаграмма не напечатана: принтер «%1» не принимает задания%2. Выберите другой принтер через «Печать…» (Ctrl+P) или повторите попытку, когда он снова станет принимать задания.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the printer &quot;%1&quot; needs a login, and none was given%2. Press Print again and log in, or choose another printer with Print… (Ctrl+P).</source>
+        <translation>Диаграмма не напечатана: принтер «%1» требует входа, а данные для входа не указаны%2. Снова нажмите «Печать» и войдите или выберите другой принтер через «Печать…» (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system refused the job for &quot;%1&quot;%2. Choose another printer with Print… (Ctrl+P), or try again later.</source>
+        <translation>Диаграмма не напечатана: система печати отклонила задание для «%1»%2. Выберите другой принтер через «Печать…» (Ctrl+P) или повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
+        <translation>Диаграмма не напечатана: не удалось загрузить библиотеку печати программы%1. Переустановка Tessaline её восстановит.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Принтер «%1» запрашивает пароль пользователя «%2».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>не удалось нарисовать страницу</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Platform:</source>
+        <translation>Система:</translation>
+    </message>
+    <message>
+        <source>Windows Application</source>
+        <translation>Windows-программа</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Tessaline logo</source>
+        <translation>Логотип Tessaline</translation>
+    </message>
+    <message>
+        <source>Developed By:</source>
+        <translation>Разработчики:</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Нажмите любую клавишу</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPage</name>
+    <message>
+        <source>Template Information</source>
+        <translation>Сведения о шаблоне</translation>
+    </message>
+    <message>
+        <source>Input for
+Tessaline</source>
+        <translation>Ввод для
+Tessaline</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>1. Please Enter the name of
+Process and Control Function:</source>
+        <translation>1. Введите название функции
+обработки и управления:</translation>
+    </message>
+    <message>
+        <source>(Max 40 characters)</source>
+        <translation>(Не более 40 символов)</translation>
+    </message>
+    <message>
+        <source>2. Please Enter the name of
+User Interface Processing:</source>
+        <translation>2. Введите название
+интерфейса пользователя:</translation>
+    </message>
+    <message>
+        <source>(Max 25 characters)</source>
+        <translation>(Не более 25 символов)</translation>
+    </message>
+    <message>
+        <source>3. Please Enter the name of
+maintenance and Self-test:</source>
+        <translation>3. Введите название функции
+обслуживания и самопроверки:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Next Form</source>
+        <translation>Следующая форма</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>в него не удаётся записать (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayer</name>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>Выйти из программы?</translation>
+    </message>
+    <message>
+        <source>Mirovane</source>
+        <translation>Mirovane</translation>
+    </message>
+</context>
+</TS>
