@@ -9,6 +9,7 @@
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
 #include "output/DiagramText.h"
+#include "output/PrintService.h"
 #include "shell/Accessibility.h"
 #include "shell/WindowLayer.h"
 
@@ -132,15 +133,16 @@ PageLayout::PaintFunction DiagramWindow::paintFunction() const {
 }
 
 void DiagramWindow::startPrint(bool withDialog) {
+    PrintService& printer = PrintService::of(forms());
     // A press that arrives while a print is under way starts nothing: one print per press.
-    if (forms().isPrinting())
+    if (printer.isBusy())
         return;
     setButtonsVisible(false);
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
-    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+    const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 

@@ -23,9 +23,9 @@
 namespace {
 
 // The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramExport", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DiagramExport)
+};
 
 } // namespace
 
@@ -33,23 +33,21 @@ namespace DiagramExport {
 
 namespace {
 
-// Each format's name for --format, its extensions (the first is the one a name gets) and its
-// media type.
+// Each format's name for --format and its extensions (the first is the one a name gets).
 struct FormatInfo {
     Format format;
     const char* name;
     std::array<const char*, 2> extensions; // the second may be nullptr
-    const char* mimeType;
 };
 // clang-format off
 const FormatInfo formats[] = {
-    {Format::Pdf,      "pdf",      {"pdf",  nullptr},    "application/pdf"},
-    {Format::Svg,      "svg",      {"svg",  nullptr},    "image/svg+xml"},
-    {Format::Png,      "png",      {"png",  nullptr},    "image/png"},
-    {Format::Mermaid,  "mermaid",  {"mmd",  "mermaid"},  "text/plain"},
-    {Format::Markdown, "md",       {"md",   nullptr},    "text/markdown"},
-    {Format::PlantUml, "plantuml", {"puml", "plantuml"}, "text/plain"},
-    {Format::Dot,      "dot",      {"dot",  "gv"},       "text/vnd.graphviz"},
+    {Format::Pdf,      "pdf",      {"pdf",  nullptr}},
+    {Format::Svg,      "svg",      {"svg",  nullptr}},
+    {Format::Png,      "png",      {"png",  nullptr}},
+    {Format::Mermaid,  "mermaid",  {"mmd",  "mermaid"}},
+    {Format::Markdown, "md",       {"md",   nullptr}},
+    {Format::PlantUml, "plantuml", {"puml", "plantuml"}},
+    {Format::Dot,      "dot",      {"dot",  "gv"}},
 };
 // clang-format on
 
@@ -84,10 +82,6 @@ std::optional<Format> formatOfPath(const QString& path) {
 
 QString extension(Format format) {
     return QLatin1String(infoOf(format).extensions[0]);
-}
-
-QString mimeType(Format format) {
-    return QLatin1String(infoOf(format).mimeType);
 }
 
 bool isText(Format format) {
@@ -181,7 +175,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
             !out.flush())
-            return tr("standard output cannot be written (%1)").arg(out.errorString());
+            return Tr::tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
     return WholeFile::write(path, bytes);

@@ -27,7 +27,6 @@ std::optional<Format> formatNamed(const QString& name);
 // By the name's extension: also .mmd and .mermaid, .puml and .plantuml, .dot and .gv.
 std::optional<Format> formatOfPath(const QString& path);
 QString extension(Format format);
-QString mimeType(Format format);
 // Whether the format is a tool's source text, written from the record rather than drawn.
 bool isText(Format format);
 

@@ -191,8 +191,9 @@ void Form::closeEvent(QCloseEvent* event) {
     // The window layer alone decides when a window goes; a close from the window system is
     // turned into the window's own choice of what leaving means.
     event->ignore();
-    // While a print is under way nothing leaves: its outcome comes back to this window.
-    if (m_forms.isPrinting())
+    // While a print or other pending work is under way nothing leaves: its outcome comes back
+    // to a window.
+    if (m_forms.isBusy())
         return;
     windowSystemClose();
 }

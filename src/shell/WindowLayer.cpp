@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // A title bar drawn by the program itself (Qt's on Wayland) centres the title between its
@@ -43,6 +45,9 @@ void keepTitleWhole(QMessageBox& box) {
 
 } // namespace
 
+PendingWork::PendingWork(WindowLayer& layer)
+    : QObject(&layer) {}
+
 WindowLayer::WindowLayer(Factory factory, QObject* parent)
     : QObject(parent)
     , m_factory(std::move(factory)) {
@@ -50,8 +55,8 @@ WindowLayer::WindowLayer(Factory factory, QObject* parent)
 }
 
 WindowLayer::~WindowLayer() {
-    // A print under way ends first: its outcome would come to windows that are going.
-    m_spooler.reset();
+    // Work under way ends first: its outcome would come to windows that are going.
+    qDeleteAll(findChildren<PendingWork*>(Qt::FindDirectChildrenOnly));
     m_loaded.clear();
     for (const QPointer<Form>& form : std::as_const(m_dying))
         delete form.data();
@@ -187,51 +192,9 @@ FileDialogAnswer WindowLayer::fileDialog(QWidget* parent, const FileDialogReques
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-QString WindowLayer::jobTitle(WindowName window) const {
-    // The job carries the window's caption, the name the user knows it by.
-    const Form* form = this->window(window);
-    return form && !form->design().caption.isEmpty() ? form->design().text(form->design().caption)
-                                                     : windowObjectName(window);
-}
-
-Printing::Spooler& WindowLayer::spooler() {
-    if (!m_spooler)
-        m_spooler = std::make_unique<Printing::Spooler>(
-            [this](const QString& prompt) { return askPassword(prompt); });
-    return *m_spooler;
-}
-
-Printing::Spooler::Done WindowLayer::deliver(WindowName window, QObject* receiver, PrintDone done) {
-    return [this, window, receiver = QPointer<QObject>(receiver),
-            done = std::move(done)](const Printing::Outcome& outcome) {
-        if (receiver)
-            done(outcome);
-        emit printFinished(window, outcome);
-    };
-}
-
-bool WindowLayer::printPage(WindowName window, const QSizeF& size,
-                            const std::function<void(QPainter&)>& paint, QObject* receiver,
-                            PrintDone done) {
-    if (isPrinting())
-        return false;
-    emit pagePrinting(window);
-    return spooler().print(jobTitle(window), size, paint,
-                           deliver(window, receiver, std::move(done)));
-}
-
-bool WindowLayer::printPageWithDialog(WindowName window, const QSizeF& size,
-                                      const std::function<void(QPainter&)>& paint,
-                                      QObject* receiver, PrintDone done) {
-    if (isPrinting())
-        return false;
-    emit pagePrinting(window);
-    return spooler().printWithDialog(this->window(window), jobTitle(window), size, paint,
-                                     deliver(window, receiver, std::move(done)));
-}
-
-bool WindowLayer::isPrinting() const {
-    return m_spooler && m_spooler->isBusy();
+bool WindowLayer::isBusy() const {
+    const QList<PendingWork*> work = findChildren<PendingWork*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(work.begin(), work.end(), [](const PendingWork* w) { return w->isBusy(); });
 }
 
 void WindowLayer::setPasswordAnswerer(PasswordAnswerer answerer) {
