@@ -252,6 +252,22 @@
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid 流程图 (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>含 Mermaid 流程图的 Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML 图 (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz DOT 图 (*.dot *.gv)</translation>
+    </message>
+    <message>
         <source>Export Diagram</source>
         <translation>导出上下文图</translation>
     </message>

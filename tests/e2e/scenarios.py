@@ -634,7 +634,8 @@ def clipboard(s, target):
 
 def export_copy(s):
     """Ctrl+Shift+E writes the diagram in the format its name gives; Ctrl+C puts it on the
-    clipboard as PNG and SVG, which another program reads back."""
+    clipboard as PNG and SVG, and as the text of a Mermaid flowchart, which another program
+    reads back."""
     _qa3, diagram, _colours = run_wizard(s, "2", "3")
     names = {"Order", "Handling", "Clerk", "Desk", "Self", "Test", "flow"}
     names |= {entity_name(j) for j in range(1, 4)}
@@ -651,6 +652,8 @@ def export_copy(s):
     targets = s.wait_for("the diagram on the clipboard", lambda: (lambda t: t if t and all(
         m in t.decode().split() for m in ("image/png", "image/svg+xml")) else None)(
         clipboard(s, "TARGETS")))
+    if "text/plain" not in targets.decode().split():
+        raise Failure(f"the clipboard has no text: {targets.decode().split()}")
     s.step(f"clipboard targets: {targets.decode().split()}")
     size = png_size(clipboard(s, "image/png"))
     want = (design.px(design.frmDiagram.width) * 2,
@@ -660,6 +663,13 @@ def export_copy(s):
     missing = names - svg_words(clipboard(s, "image/svg+xml"))
     if missing:
         raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")
+    text = clipboard(s, "UTF8_STRING").decode("utf-8")
+    if text.splitlines()[:2] != ["%% System context diagram, written by Tessaline",
+                                 "flowchart LR"]:
+        raise Failure(f"the clipboard's text is no Mermaid flowchart: {text[:80]!r}")
+    missing = names - set(" ".join(re.findall(r'"([^"]*)"', text)).split())
+    if missing:
+        raise Failure(f"the clipboard's Mermaid text lacks {sorted(missing)}")
 
 
 def print_queue(s):
