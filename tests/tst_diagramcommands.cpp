@@ -6,6 +6,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/PrintService.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -206,7 +207,7 @@ private slots:
         const QImage drawing = diagram->canvas().grab().toImage();
 
         QList<bool> visibleWhilePrinting;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&](WindowName w) {
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this, [&](WindowName w) {
             QCOMPARE(w, WindowName::frmDiagram);
             for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
                 visibleWhilePrinting << button(diagram, name)->isVisible();
@@ -242,7 +243,8 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         int prints = 0;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&prints] { ++prints; });
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this,
+                [&prints] { ++prints; });
         QPushButton* print = button(diagram, "cmdPrint");
         const QPointF at = QRectF(print->rect()).center();
         const auto send = [&](QEvent::Type type) {

@@ -8,6 +8,8 @@
 #include "diagram/DiagramPopulation.h"
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
+#include "output/DiagramText.h"
+#include "output/PrintService.h"
 #include "shell/Accessibility.h"
 #include "shell/FileFolders.h"
 #include "shell/WindowLayer.h"
@@ -132,15 +134,16 @@ PageLayout::PaintFunction DiagramWindow::paintFunction() const {
 }
 
 void DiagramWindow::startPrint(bool withDialog) {
+    PrintService& printer = PrintService::of(forms());
     // A press that arrives while a print is under way starts nothing: one print per press.
-    if (forms().isPrinting())
+    if (printer.isBusy())
         return;
     setButtonsVisible(false);
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
-    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
+    const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
@@ -171,6 +174,10 @@ void DiagramWindow::exportDiagram() {
         {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
         {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
         {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+        {Format::Mermaid, QT_TR_NOOP("Mermaid flowchart (*.mmd *.mermaid)")},
+        {Format::Markdown, QT_TR_NOOP("Markdown with a Mermaid flowchart (*.md)")},
+        {Format::PlantUml, QT_TR_NOOP("PlantUML diagram (*.puml *.plantuml)")},
+        {Format::Dot, QT_TR_NOOP("Graphviz DOT graph (*.dot *.gv)")},
     };
     QStringList names;
     for (const auto& [format, filter] : filters)
@@ -193,8 +200,10 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes = DiagramExport::render(*format, DiagramCanvas::frame().size(),
-                                                   m_record.SystemName, paintFunction());
+    const QByteArray bytes = DiagramExport::isText(*format)
+                                 ? DiagramExport::renderText(*format, m_record)
+                                 : DiagramExport::render(*format, DiagramCanvas::frame().size(),
+                                                         m_record.SystemName, paintFunction());
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
     if (problem.isEmpty())
@@ -209,7 +218,8 @@ void DiagramWindow::copyDiagram() {
     const QSizeF size = DiagramCanvas::frame().size();
     const QString title = m_record.SystemName;
     Clipboard::putPicture(DiagramExport::render(DiagramExport::Format::Png, size, title, paint),
-                          DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
+                          DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
+                          DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
 }
 
 void DiagramWindow::exitProgram() {

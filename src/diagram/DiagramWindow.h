@@ -36,9 +36,10 @@ public:
     // "Print…" in the canvas's right-click menu, and Ctrl+P.
     void printWithDialog();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
-    // or PNG file.
+    // or PNG file, or as the source of a Mermaid, PlantUML or Graphviz diagram.
     void exportDiagram();
-    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
+    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard, as
+    // pictures and as a Mermaid flowchart's text.
     void copyDiagram();
 
 private:

@@ -100,6 +100,19 @@ void Form::runCommand(const Handler& run) {
     run(*this);
 }
 
+void Form::setDocumentName(const QString& fileName) {
+    const QString caption = m_design.text(m_design.caption);
+    if (fileName.isEmpty()) {
+        setWindowTitle(caption);
+        return;
+    }
+    // A "[*]" in the file's own name is doubled, which Qt shows as the name has it.
+    const QString name = QString(fileName).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    //: A window's caption while its answers belong to a file: the window's own words, then
+    //: the file's name.
+    setWindowTitle(tr("%1 — %2").arg(caption, name) + QLatin1String("[*]"));
+}
+
 void Form::placeBeforeFirstShow() {
     if (m_placed)
         return;
@@ -191,8 +204,9 @@ void Form::closeEvent(QCloseEvent* event) {
     // The window layer alone decides when a window goes; a close from the window system is
     // turned into the window's own choice of what leaving means.
     event->ignore();
-    // While a print is under way nothing leaves: its outcome comes back to this window.
-    if (m_forms.isPrinting())
+    // While a print or other pending work is under way nothing leaves: its outcome comes back
+    // to a window.
+    if (m_forms.isBusy())
         return;
     windowSystemClose();
 }
