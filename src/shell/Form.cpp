@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QWindow>
 
 #include <utility>
@@ -32,17 +31,33 @@ Form::Form(WindowLayer& forms, const FormDesign& design)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(design.text(design.caption));
+    if (QScreen* opening = openingScreen()) {
+        setScreen(opening);
+        m_scale =
+            Twips::fitScale(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size(),
+                            opening->availableGeometry());
+    }
     setFixedSize(designedSize());
-    setFont(designFont(design.font));
+    setFont(designFont(design.font, m_scale));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(design.backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    m_elements = FormBuilder::build(*this, design);
+    m_elements = FormBuilder::build(*this, design, m_scale);
     bindKeys();
 }
 
 Form::~Form() = default;
+
+qreal Form::dpi() const {
+    return Twips::designDpi() * m_scale;
+}
+
+QScreen* Form::openingScreen() {
+    if (const QWindow* focus = QGuiApplication::focusWindow(); focus && focus->screen())
+        return focus->screen();
+    return QGuiApplication::primaryScreen();
+}
 
 QWidget* Form::element(const QString& name) const {
     return m_elements.value(name);
@@ -88,12 +103,11 @@ void Form::placeBeforeFirstShow() {
     m_placed = true;
     if (m_design.placement != Placement::CenterScreen || !screen())
         return;
-    const QRect area = screen()->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
+    move(Twips::centredPosition(size(), screen()->availableGeometry()));
 }
 
 QSize Form::designedSize() const {
-    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight).size();
+    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight, dpi()).size();
 }
 
 void Form::showEvent(QShowEvent* event) {

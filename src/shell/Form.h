@@ -11,6 +11,7 @@
 
 class WindowLayer;
 class QPushButton;
+class QScreen;
 
 // A window of the program, built from its design table. Subclasses tie element names to
 // handlers; the widgets themselves come from the table through FormBuilder.
@@ -25,6 +26,12 @@ public:
     WindowName windowName() const { return m_design.window; }
     const FormDesign& design() const { return m_design; }
     WindowLayer& forms() const { return m_forms; }
+
+    // The factor the window is drawn at on the design density: 1 as designed, less where the
+    // design does not fit the screen it opens on.
+    qreal scale() const { return m_scale; }
+    // The window's density in pixels to the inch, the scale included.
+    qreal dpi() const;
 
     QWidget* element(const QString& name) const;
     template <class T> T* element(const QString& name) const {
@@ -62,16 +69,22 @@ protected:
 
     // The button that Enter presses when the focus is on a text box or a list.
     QPushButton* defaultButton() const;
+    // The elements by name, for a window that lays them out again.
+    const QHash<QString, QWidget*>& elements() const { return m_elements; }
+    // The client area at the window's scale.
+    QSize designedSize() const;
+    // The screen the window opens on: the one of the window the user is in, or the primary.
+    static QScreen* openingScreen();
 
 private:
     void followDesktopPalette();
     void bindKeys();
-    QSize designedSize() const;
     void windowStateRequested(Qt::WindowState state);
     void keyPressed(const QString& handler);
 
     WindowLayer& m_forms;
     const FormDesign& m_design;
+    qreal m_scale = 1;
     QHash<QString, QWidget*> m_elements;
     bool m_placed = false;
     // The desktop palette that the window's system colours were last taken from.

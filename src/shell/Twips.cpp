@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Twips {
@@ -28,6 +29,22 @@ QRect toPixels(int left, int top, int width, int height, qreal dpi) {
 QLine toPixels(const QLine& twipsLine, qreal dpi) {
     return QLine(toPixels(twipsLine.x1(), dpi), toPixels(twipsLine.y1(), dpi),
                  toPixels(twipsLine.x2(), dpi), toPixels(twipsLine.y2(), dpi));
+}
+
+qreal fitScale(const QSize& designed, const QRect& available) {
+    if (designed.isEmpty() || available.isEmpty())
+        return 1;
+    const QSize room = available.size().shrunkBy(frameAllowance);
+    const qreal scale = std::min(
+        {1.0, qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height()});
+    return std::max(minimumFitScale, scale);
+}
+
+QPoint centredPosition(const QSize& size, const QRect& available) {
+    const QSize framed = size.grownBy(frameAllowance);
+    const int left = available.left() + std::max(0, (available.width() - framed.width()) / 2);
+    const int top = available.top() + std::max(0, (available.height() - framed.height()) / 2);
+    return QPoint(left, top);
 }
 
 } // namespace Twips
