@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,15 +75,20 @@ private slots:
         forms.unloadAll();
     }
 
-    void enterOnTheFirstFocusPressesBack() {
+    void enterOnTheFirstFocusPrints() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
         Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        QSignalSpy printing(&program.forms(), &WindowLayer::pagePrinting);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
-        QVERIFY(program.forms().isVisible(WindowName::frmQA3));
+        QCOMPARE(printing.size(), 1);
+        QVERIFY(program.forms().isVisible(WindowName::frmDiagram));
+        QVERIFY(QTest::qWaitFor([&] { return !program.forms().isPrinting(); }, 20000));
+        // Tab still walks the buttons as designed: Back first, after Print.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
         program.forms().unloadAll();
     }
 

@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(hidden.size(), 80);
         for (const QString& name : std::as_const(hidden))
             QVERIFY2(isSlotElement(name), qPrintable(name));
-        QCOMPARE(QApplication::focusWidget(), form->element(QStringLiteral("cmdBack")));
+        QCOMPARE(QApplication::focusWidget(), form->element(QStringLiteral("cmdPrint")));
     }
 
     void stackingOrder() {

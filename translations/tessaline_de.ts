@@ -506,8 +506,8 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <translation>Plattform:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-Anwendung</translation>
+        <source>%1 Application</source>
+        <translation>%1-Anwendung</translation>
     </message>
     <message>
         <source>Version:</source>

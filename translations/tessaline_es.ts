@@ -506,8 +506,8 @@ Este botón vuelve al formulario anterior.</translation>
         <translation>Sistema:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicación Windows</translation>
+        <source>%1 Application</source>
+        <translation>Aplicación %1</translation>
     </message>
     <message>
         <source>Version:</source>

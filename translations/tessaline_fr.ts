@@ -506,8 +506,8 @@ Ce bouton ramène au formulaire précédent.</translation>
         <translation>Système :</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Application Windows</translation>
+        <source>%1 Application</source>
+        <translation>Application %1</translation>
     </message>
     <message>
         <source>Version:</source>

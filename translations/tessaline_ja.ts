@@ -506,8 +506,8 @@ Use this button to go back to previuous form.</source>
         <translation>環境：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows アプリ</translation>
+        <source>%1 Application</source>
+        <translation>%1 アプリ</translation>
     </message>
     <message>
         <source>Version:</source>

@@ -506,8 +506,8 @@ Este botão volta ao formulário anterior.</translation>
         <translation>Sistema:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicativo do Windows</translation>
+        <source>%1 Application</source>
+        <translation>Aplicativo para %1</translation>
     </message>
     <message>
         <source>Version:</source>

@@ -506,8 +506,8 @@ Use this button to go back to previuous form.</source>
         <translation>Система:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-программа</translation>
+        <source>%1 Application</source>
+        <translation>%1-программа</translation>
     </message>
     <message>
         <source>Version:</source>

@@ -506,8 +506,8 @@ Use this button to go back to previuous form.</source>
         <translation>平台：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows 应用程序</translation>
+        <source>%1 Application</source>
+        <translation>%1 应用程序</translation>
     </message>
     <message>
         <source>Version:</source>

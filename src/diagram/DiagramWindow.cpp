@@ -83,6 +83,9 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
             &DiagramWindow::printDiagram);
     connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
             &DiagramWindow::exitProgram);
+    // The diagram opens with the focus on its default button, so the Enter that walked the
+    // pages prints; the Tab order stays as designed.
+    element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 
     m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const MenuEntry& entry : canvasMenu()) {

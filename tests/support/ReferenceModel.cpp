@@ -256,7 +256,8 @@ void ReferenceModel::show(WindowName window) {
             break;
         case WindowName::frmDiagram:
             populateDiagram();
-            setFocus(window, QStringLiteral("cmdBack"));
+            // The diagram opens on its default button, so Enter prints.
+            setFocus(window, QStringLiteral("cmdPrint"));
             break;
         case WindowName::frmHelp1:
         case WindowName::frmHelp2:
