@@ -10,6 +10,7 @@
 #include "support/PlatformNotices.h"
 #include "support/ReferenceModel.h"
 #include "support/Routes.h"
+#include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
@@ -22,6 +23,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -124,7 +126,9 @@ private slots:
     }
 
     // Two 6/6 diagrams whose captions all fit, drawn before captions were ever shrunk: they
-    // are drawn pixel for pixel as then, fixed template captions included.
+    // are drawn pixel for pixel as then, fixed template captions included. The pictures hold
+    // the glyphs of the fonts they were drawn with, so the comparison runs under that font set
+    // (the suite's second run); the other checks here hold for any fonts and run under both.
     void captionsThatFitAreDrawnAsBefore_data() {
         QTest::addColumn<QString>("names");
         QTest::addColumn<int>("ratio");
@@ -136,6 +140,10 @@ private slots:
     void captionsThatFitAreDrawnAsBefore() {
         QFETCH(QString, names);
         QFETCH(int, ratio);
+        if (!TestFonts::inUse())
+            QSKIP("compared with the stored pictures under the tests' own font set only");
+        // Those fonts and no others, or the comparison would not mean what it says.
+        QCOMPARE(QFontDatabase::families(), TestFonts::families());
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         if (names == QLatin1String("varied")) {
             TemplateRecord& t = TemplateRecord::current();
@@ -177,7 +185,7 @@ private slots:
         const DiagramCanvas& canvas = diagram->canvas();
         for (const Route& route : allRoutes()) {
             // Each of these fits at its designed size, so none may have been set otherwise.
-            const DiagramCanvas::CaptionFit fit = canvas.captionFit(route.label);
+            const CaptionFit fit = canvas.captionFit(route.label);
             QCOMPARE(fit.points, canvas.model().design(route.label)->font->points);
             QVERIFY(!fit.elided);
         }
@@ -238,34 +246,33 @@ private slots:
             QCOMPARE(caption, ReferenceModel::leadingCharacters(
                                   text, ReferenceModel::maxCharacters(route.box)));
             const CanvasElementDesign& e = *model.design(route.label);
-            const DiagramCanvas::CaptionFit fit = canvas.captionFit(route.label);
+            const CaptionFit fit = canvas.captionFit(route.label);
             const QByteArray where = route.label.toLatin1();
             QVERIFY2(!fit.lines.empty(), where.constData());
-            QVERIFY2(fit.points >= DiagramCanvas::minimumCaptionPoints, where.constData());
+            QVERIFY2(fit.points >= CaptionSetter::minimumPoints, where.constData());
             QVERIFY2(fit.points <= e.font->points, where.constData());
             // Letters are set narrower only at the smallest size, and never below the narrowest.
             QVERIFY2(fit.widthScale <= 1, where.constData());
-            QVERIFY2(fit.widthScale >= DiagramCanvas::narrowestCaptionPercent / 100.0,
-                     where.constData());
+            QVERIFY2(fit.widthScale >= CaptionSetter::narrowestPercent / 100.0, where.constData());
             if (fit.widthScale < 1)
-                QCOMPARE(fit.points, DiagramCanvas::minimumCaptionPoints);
+                QCOMPARE(fit.points, CaptionSetter::minimumPoints);
             if (fit.elided)
-                QCOMPARE(fit.widthScale, DiagramCanvas::narrowestCaptionPercent / 100.0);
+                QCOMPARE(fit.widthScale, CaptionSetter::narrowestPercent / 100.0);
             // Every line lies wholly inside the label's rectangle, clear of its border (one
             // pixel at the design density).
             const qreal border = e.border ? Twips::perInch / Twips::designDpi() : 0;
             const QRectF rect =
                 QRectF(e.left, e.top, e.width, e.height).adjusted(border, 0, -border, 0);
-            for (const DiagramCanvas::CaptionLine& line : fit.lines)
+            for (const CaptionLine& line : fit.lines)
                 QVERIFY2(rect.contains(line.rect), where.constData());
 
             QString shown;
-            for (const DiagramCanvas::CaptionLine& line : fit.lines)
+            for (const CaptionLine& line : fit.lines)
                 shown += line.text;
             if (fit.elided) {
                 // Only a data-flow label can run out of room at the smallest size.
                 QVERIFY2(flowsCutShort && isDataFlow(route.label), where.constData());
-                QCOMPARE(fit.points, DiagramCanvas::minimumCaptionPoints);
+                QCOMPARE(fit.points, CaptionSetter::minimumPoints);
                 QVERIFY2(shown.endsWith(ellipsis), where.constData());
                 shown.chop(1);
                 QVERIFY2(caption.startsWith(shown.trimmed()), where.constData());
@@ -312,10 +319,13 @@ private slots:
                     found += word.text;
             }
             QString shown;
-            for (const DiagramCanvas::CaptionLine& line : canvas.captionFit(route.label).lines)
+            for (const CaptionLine& line : canvas.captionFit(route.label).lines)
                 shown += line.text;
-            // Every word on the screen is on paper, in the same lines.
-            QCOMPARE(withoutBlanks(found), withoutBlanks(shown));
+            // Every word on the screen is on paper, in the same lines. The text that comes back
+            // may compose a letter and its accent into one character, or not: both are the same
+            // text.
+            QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
+                     withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
         program.forms().unloadAll();
     }
@@ -367,7 +377,7 @@ private slots:
         DiagramCanvas& canvas = diagram->canvas();
         const QString label = QStringLiteral("lblInputDataFlow3");
         canvas.model().setCaption(label, QStringLiteral("RFID MEMBER REQUESTS"));
-        const DiagramCanvas::CaptionFit fit = canvas.captionFit(label);
+        const CaptionFit fit = canvas.captionFit(label);
         QVERIFY(fit.widthScale < 1);
         QVERIFY(!fit.elided);
 

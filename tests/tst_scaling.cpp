@@ -407,9 +407,9 @@ private slots:
         QVERIFY(diagram);
         const DiagramCanvas& canvas = diagram->canvas();
         const CanvasElementDesign* e = canvas.model().design(QStringLiteral("lblInput3"));
-        const DiagramCanvas::CaptionFit fit = canvas.captionFit(QStringLiteral("lblInput3"));
+        const CaptionFit fit = canvas.captionFit(QStringLiteral("lblInput3"));
         QStringList shown;
-        for (const DiagramCanvas::CaptionLine& line : fit.lines)
+        for (const CaptionLine& line : fit.lines)
             shown.append(line.text);
         QCOMPARE(shown, lines);
         QCOMPARE(fit.points < e->font->points, smaller);

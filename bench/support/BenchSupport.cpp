@@ -298,10 +298,9 @@ void exportDiagramToPdf(Form& diagram, const QString& path) {
     if (!window)
         throw std::runtime_error("the diagram window is not built");
     const DiagramCanvas& canvas = window->canvas();
-    const QByteArray pdf =
-        DiagramExport::render(DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(),
-                              TemplateRecord::current().SystemName,
-                              [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
+    const QByteArray pdf = DiagramExport::render(
+        DiagramExport::Format::Pdf, DiagramCanvas::twipsSize(), window->record().SystemName,
+        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); });
     if (pdf.isEmpty())
         throw std::runtime_error("the diagram could not be rendered as a PDF file");
     const QString problem = DiagramExport::writeFile(path, pdf);

@@ -4,6 +4,7 @@
 #include "diagram/DiagramAccessible.h"
 
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramSlots.h"
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
@@ -49,15 +50,13 @@ private:
 
 // The caption as a listener should hear it: what the drawing shows, blanks folded.
 QString spoken(const DiagramCanvasModel& model, const QString& element) {
-    return DiagramCanvas::layoutText(model.caption(element)).simplified();
+    return CaptionSetter::layoutText(model.caption(element)).simplified();
 }
 
 // An element's place on the canvas, in pixels; a line's is the box its pixels fill.
 QRect pixelBounds(const CanvasElementDesign& e) {
-    if (e.kind == CanvasKind::Line) {
-        const QLine line = Twips::toPixels(QLine(e.x1, e.y1, e.x2, e.y2));
-        return QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
-    }
+    if (e.kind == CanvasKind::Line)
+        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2));
     return Twips::toPixels(e.left, e.top, e.width, e.height);
 }
 
@@ -83,17 +82,11 @@ QList<DiagramAccessible::Item> DiagramAccessible::items() const {
             shown.append(Item{std::move(key), std::move(name).trimmed(), std::move(elements)});
     };
     // Each shown slot of a side, from the top, with its box, data-flow label and arrow.
-    auto addSlots = [&](const QString& side, const QString& segment, const QString& format) {
-        for (int slot = 1; slot <= 6; ++slot) {
-            const QString box = QStringLiteral("lbl%1%2").arg(side).arg(slot);
-            const QString flow = QStringLiteral("lbl%1DataFlow%2").arg(side).arg(slot);
-            QStringList elements{box, flow};
-            for (QChar letter : QLatin1String("abcde")) {
-                const QString name = segment + QString::number(slot) + letter;
-                if (model.contains(name))
-                    elements.append(name);
-            }
-            add(box, format.arg(spoken(model, box), spoken(model, flow)), elements);
+    auto addSlots = [&](DiagramSide side, const QString& format) {
+        for (int slot = 1; slot <= DiagramSlot::perSide; ++slot) {
+            const DiagramSlot named = DiagramSlot::of(side, slot);
+            add(named.box, format.arg(spoken(model, named.box), spoken(model, named.dataFlow)),
+                QStringList{named.box, named.dataFlow} + named.arrow);
         }
     };
     auto fixedFlow = [&](const char* label, const QString& direction, QStringList arrow) {
@@ -107,9 +100,8 @@ QList<DiagramAccessible::Item> DiagramAccessible::items() const {
 
     add(QStringLiteral("Label1"), spoken(model, QStringLiteral("Label1")),
         {QStringLiteral("Label1")});
-    addSlots(
-        QStringLiteral("Input"), QStringLiteral("L"),
-        QCoreApplication::translate("DiagramAccessible", "Input entity: %1, data flow in: %2"));
+    addSlots(DiagramSide::Input, QCoreApplication::translate("DiagramAccessible",
+                                                             "Input entity: %1, data flow in: %2"));
     add(QStringLiteral("lblUserInterface"),
         QCoreApplication::translate("DiagramAccessible", "User interface: ") +
             spoken(model, QStringLiteral("lblUserInterface")),
@@ -133,9 +125,8 @@ QList<DiagramAccessible::Item> DiagramAccessible::items() const {
         {QStringLiteral("lblMaint")});
     add(QStringLiteral("Label2"), spoken(model, QStringLiteral("Label2")),
         {QStringLiteral("Label2")});
-    addSlots(
-        QStringLiteral("Output"), QStringLiteral("LineOut"),
-        QCoreApplication::translate("DiagramAccessible", "Output entity: %1, data flow out: %2"));
+    addSlots(DiagramSide::Output, QCoreApplication::translate(
+                                      "DiagramAccessible", "Output entity: %1, data flow out: %2"));
     return shown;
 }
 

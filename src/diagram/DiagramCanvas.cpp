@@ -3,15 +3,12 @@
 
 #include "diagram/DiagramCanvas.h"
 
-#include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -71,8 +68,6 @@ void DiagramCanvasModel::setVisible(const QString& name, bool visible) {
 
 namespace {
 
-constexpr int twipsPerPoint = 20;
-
 QRectF rectOf(const CanvasElementDesign& e) {
     return QRectF(e.left, e.top, e.width, e.height);
 }
@@ -111,33 +106,25 @@ void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
 
 // A caption set narrower is laid out wider and drawn through a horizontal scale, which every
 // paint engine keeps (a condensed font would be lost in SVG).
-void drawCaption(QPainter& painter, const CanvasElementDesign& e, const QTextLayout& layout,
-                 const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
-                 QPointF lastLineOffset, qreal widthScale) {
-    if (offsets.empty() && !lastLine)
+void drawCaption(QPainter& painter, const CanvasElementDesign& e, const CaptionLayout& caption) {
+    if (caption.isEmpty())
         return;
     painter.save();
     const qreal inset = e.border ? pixelInTwips(painter) : 0;
     painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
     painter.setPen(systemColor(e.foreColor));
     painter.translate(e.left, e.top);
-    if (widthScale != 1)
-        painter.scale(widthScale, 1);
-    for (size_t i = 0; i < offsets.size(); ++i)
-        layout.lineAt(static_cast<int>(i)).draw(&painter, offsets[i]);
-    if (lastLine)
-        lastLine->lineAt(0).draw(&painter, lastLineOffset);
+    if (caption.widthScale != 1)
+        painter.scale(caption.widthScale, 1);
+    caption.draw(painter);
     painter.restore();
 }
 
-void drawLabel(QPainter& painter, const CanvasElementDesign& e, const QTextLayout* layout,
-               const std::vector<QPointF>& offsets, const QTextLayout* lastLine,
-               QPointF lastLineOffset, qreal widthScale) {
+void drawLabel(QPainter& painter, const CanvasElementDesign& e, const CaptionLayout& caption) {
     painter.fillRect(rectOf(e), systemColor(e.backColor));
     if (e.border)
         drawBorder(painter, rectOf(e), e.foreColor);
-    if (layout)
-        drawCaption(painter, e, *layout, offsets, lastLine, lastLineOffset, widthScale);
+    drawCaption(painter, e, caption);
 }
 
 void drawShape(QPainter& painter, const CanvasElementDesign& e) {
@@ -166,71 +153,6 @@ void drawLine(QPainter& painter, const CanvasElementDesign& e) {
     painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2).translated(half, half));
 }
 
-QTextOption captionOption(QTextOption::WrapMode wrap) {
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(wrap);
-    option.setTextDirection(Qt::LeftToRight);
-    return option;
-}
-
-// Where a line of this width starts in the label, by the label's alignment.
-qreal alignedX(const CanvasElementDesign& e, qreal lineWidth) {
-    if (e.align == TextAlign::Center)
-        return std::max<qreal>(0, (e.width - lineWidth) / 2);
-    if (e.align == TextAlign::Right)
-        return std::max<qreal>(0, e.width - lineWidth);
-    return 0;
-}
-
-// Lines stand at the spacing of the label's own font. A character that only a fallback font
-// has (CJK, for one) can make a line taller, and that must not push a caption out of a label
-// that its own font fits.
-qreal lineSpacing(const QTextLayout& layout) {
-    return QFontMetricsF(layout.font()).height();
-}
-
-// One try at setting a caption: its lines from the top of the label, as many as fit wholly
-// above the bottom edge, and whether they hold the whole text with none wider than the label.
-struct LineSetting {
-    std::unique_ptr<QTextLayout> layout;
-    std::vector<QPointF> offsets; // one per line shown
-    bool whole = false;
-};
-
-// The width a caption's lines may take without running into the label's border: the border
-// is one pixel at the design density on each side.
-qreal textRoom(const CanvasElementDesign& e) {
-    return e.border ? e.width - 2 * Twips::perInch / Twips::designDpi() : e.width;
-}
-
-// `lineWidth` is where lines break: the label's width as designed, the room inside its border
-// when a caption is set anew. Lines drawn narrower by `widthScale` are laid out that much wider,
-// and their offsets are in the wider layout's units.
-LineSetting setLines(const QString& text, const QFont& font, const CanvasElementDesign& e,
-                     QTextOption::WrapMode wrap, qreal lineWidth, qreal widthScale = 1) {
-    LineSetting setting{std::make_unique<QTextLayout>(text, font), {}, true};
-    QTextLayout& layout = *setting.layout;
-    layout.setTextOption(captionOption(wrap));
-    const qreal lineHeight = lineSpacing(layout);
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth / widthScale);
-        if (y + lineHeight > e.height) {
-            setting.whole = false;
-            break;
-        }
-        const qreal drawnWidth = line.naturalTextWidth() * widthScale;
-        if (drawnWidth > textRoom(e))
-            setting.whole = false;
-        line.setPosition(QPointF(0, y));
-        setting.offsets.push_back(QPointF(alignedX(e, drawnWidth) / widthScale, 0));
-        y += lineHeight;
-    }
-    layout.endLayout();
-    return setting;
-}
-
 } // namespace
 
 DiagramCanvas::DiagramCanvas(QWidget* parent)
@@ -246,117 +168,24 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
-// The caption rule: from the top edge, left or centred, broken between words; a line that
-// does not fit wholly above the bottom edge is not drawn, nor is any below it. A caption that
-// this cuts short is set again, in turn: with a word wider than the label broken between two
-// characters, then at smaller and smaller sizes down to the floor, then at the floor with
-// narrower and narrower letters, and at the narrowest with its last line ending in an
-// ellipsis. A caption that fits as designed is set exactly as designed.
-const DiagramCanvas::CaptionLayout& DiagramCanvas::captionLayout(int index) const {
+const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (m_captions.size() != static_cast<size_t>(m_model.count()))
         m_captions.resize(m_model.count());
-    CaptionLayout& cached = m_captions[index];
+    CachedCaption& cached = m_captions[index];
     const QString caption = m_model.caption(index);
-    if (cached.layout && cached.caption == caption)
-        return cached;
-    cached = CaptionLayout{caption, 0, 1, nullptr, {}, nullptr, {}};
-    const CanvasElementDesign& e = m_model.design(index);
-    const QString text = layoutText(caption);
-    if (text.isEmpty() || !e.font) {
-        // An empty layout marks the caption as laid out: there is nothing to draw.
-        cached.layout = std::make_unique<QTextLayout>();
-        return cached;
-    }
-
-    auto keep = [&](LineSetting setting, qreal points,
-                    qreal widthScale = 1) -> const CaptionLayout& {
-        cached.points = points;
-        cached.widthScale = widthScale;
-        cached.layout = std::move(setting.layout);
-        cached.offsets = std::move(setting.offsets);
-        return cached;
-    };
-    const qreal designed = e.font->points;
-    LineSetting setting = setLines(text, captionFont(*e.font), e, QTextOption::WordWrap, e.width);
-    if (setting.whole)
-        return keep(std::move(setting), designed);
-    setting = setLines(text, captionFont(*e.font), e, QTextOption::WrapAtWordBoundaryOrAnywhere,
-                       textRoom(e));
-    if (setting.whole)
-        return keep(std::move(setting), designed);
-    // Sizes in whole twips, so that the steps add up exactly.
-    const int stepTwips = static_cast<int>(std::lround(captionPointStep * twipsPerPoint));
-    const int floorTwips = static_cast<int>(std::lround(minimumCaptionPoints * twipsPerPoint));
-    int sizeTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
-    while (sizeTwips - stepTwips >= floorTwips) {
-        sizeTwips -= stepTwips;
-        const qreal points = qreal(sizeTwips) / twipsPerPoint;
-        setting = setLines(text, captionFont(*e.font, points), e,
-                           QTextOption::WrapAtWordBoundaryOrAnywhere, textRoom(e));
-        if (setting.whole)
-            return keep(std::move(setting), points);
-    }
-
-    // Still too long at the floor: the letters are set narrower, keeping their height.
-    const qreal points = qreal(sizeTwips) / twipsPerPoint;
-    const QFont floorFont = captionFont(*e.font, points);
-    qreal widthScale = 1;
-    for (int percent = 100 - captionWidthStepPercent; percent >= narrowestCaptionPercent;
-         percent -= captionWidthStepPercent) {
-        widthScale = percent / 100.0;
-        setting = setLines(text, floorFont, e, QTextOption::WrapAtWordBoundaryOrAnywhere,
-                           textRoom(e), widthScale);
-        if (setting.whole)
-            return keep(std::move(setting), points, widthScale);
-    }
-
-    // Too long even at the narrowest: the last line that fits takes the rest of the text, cut
-    // short with an ellipsis.
-    keep(std::move(setting), points, widthScale);
-    if (cached.offsets.empty())
-        return cached;
-    QTextLayout& layout = *cached.layout;
-    const QTextLine last = layout.lineAt(static_cast<int>(cached.offsets.size()) - 1);
-    const qreal room = textRoom(e) / widthScale;
-    const QString shortened =
-        QFontMetricsF(layout.font()).elidedText(text.mid(last.textStart()), Qt::ElideRight, room);
-    cached.offsets.pop_back();
-    cached.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
-    cached.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
-    cached.lastLine->beginLayout();
-    QTextLine line = cached.lastLine->createLine();
-    line.setLineWidth(room);
-    line.setPosition(QPointF(0, last.y()));
-    cached.lastLine->endLayout();
-    cached.lastLineOffset =
-        QPointF(alignedX(e, line.naturalTextWidth() * widthScale) / widthScale, 0);
-    return cached;
+    if (!cached.layout.layout || cached.caption != caption)
+        cached = CachedCaption{caption, CaptionSetter(m_model.design(index)).set(caption)};
+    return cached.layout;
 }
 
-DiagramCanvas::CaptionFit DiagramCanvas::captionFit(const QString& element) const {
-    CaptionFit fit;
+CaptionFit DiagramCanvas::captionFit(const QString& element) const {
     const int index = m_model.find(element);
     if (index < 0 || m_model.design(index).kind != CanvasKind::Label)
-        return fit;
-    const CanvasElementDesign* e = &m_model.design(index);
-    const CaptionLayout& caption = captionLayout(index);
-    fit.points = caption.points;
-    fit.widthScale = caption.widthScale;
-    fit.elided = caption.lastLine != nullptr;
-    auto add = [&](const QTextLayout& layout, int lineIndex, QPointF offset) {
-        const QTextLine line = layout.lineAt(lineIndex);
-        const QPointF inLabel = offset + line.position();
-        const QPointF topLeft =
-            QPointF(e->left + inLabel.x() * caption.widthScale, e->top + inLabel.y());
-        fit.lines.push_back(
-            CaptionLine{layout.text().mid(line.textStart(), line.textLength()),
-                        QRectF(topLeft, QSizeF(line.naturalTextWidth() * caption.widthScale,
-                                               lineSpacing(layout)))});
-    };
-    for (size_t i = 0; i < caption.offsets.size(); ++i)
-        add(*caption.layout, static_cast<int>(i), caption.offsets[i]);
-    if (caption.lastLine)
-        add(*caption.lastLine, 0, caption.lastLineOffset);
+        return {};
+    const CanvasElementDesign& e = m_model.design(index);
+    CaptionFit fit = captionLayout(index).fit();
+    for (CaptionLine& line : fit.lines)
+        line.rect.translate(e.left, e.top);
     return fit;
 }
 
@@ -375,30 +204,6 @@ int DiagramCanvas::labelAt(const QPoint& point) const {
     return -1;
 }
 
-QFont DiagramCanvas::captionFont(const FontSpec& designed) {
-    return captionFont(designed, designed.points);
-}
-
-QFont DiagramCanvas::captionFont(const FontSpec& designed, qreal points) {
-    QFont font = designFont(designed);
-    // The layout is made in twips, the drawing's own unit, so a caption breaks at the same
-    // place on every screen and on paper.
-    font.setPixelSize(static_cast<int>(std::lround(points * twipsPerPoint)));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-QString DiagramCanvas::layoutText(const QString& caption) {
-    QString text = caption;
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 void DiagramCanvas::paintInTwips(QPainter& painter) const {
     painter.save();
     const QRectF client(QPointF(0, 0), twipsSize());
@@ -414,12 +219,9 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
         case CanvasKind::Line:
             drawLine(painter, e);
             break;
-        case CanvasKind::Label: {
-            const CaptionLayout& caption = captionLayout(i);
-            drawLabel(painter, e, caption.layout.get(), caption.offsets, caption.lastLine.get(),
-                      caption.lastLineOffset, caption.widthScale);
+        case CanvasKind::Label:
+            drawLabel(painter, e, captionLayout(i));
             break;
-        }
         case CanvasKind::Shape:
             drawShape(painter, e);
             break;
@@ -435,7 +237,8 @@ bool DiagramCanvas::event(QEvent* event) {
     // had to be set to fit. Escaped, so that it reads as the plain text it is.
     const auto* help = static_cast<QHelpEvent*>(event);
     const int index = labelAt(help->pos());
-    const QString caption = index < 0 ? QString() : layoutText(m_model.caption(index));
+    const QString caption =
+        index < 0 ? QString() : CaptionSetter::layoutText(m_model.caption(index));
     if (index < 0 || !takesUserCaption(index) || caption.trimmed().isEmpty()) {
         QToolTip::hideText();
         event->ignore();

@@ -4,9 +4,11 @@
 #include "diagram/DiagramPopulation.h"
 
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramSlots.h"
 #include "record/TemplateRecord.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,28 +26,25 @@ std::pair<int, int> slotRun(const QString& count) {
 }
 
 void showSlots(DiagramCanvasModel& model, const TemplateRecord& record, WindowName page,
-               const QString& side, const QString& count) {
+               DiagramSide side, const QString& count) {
     const auto [first, last] = slotRun(count);
-    const QString box = QStringLiteral("lbl%1").arg(side);
-    const QString flow = QStringLiteral("lbl%1DataFlow").arg(side);
-    const QString segment =
-        side == QLatin1String("Input") ? QStringLiteral("L") : QStringLiteral("LineOut");
+    std::vector<DiagramSlot> shown;
+    for (int slot = first; slot <= last; ++slot)
+        shown.push_back(DiagramSlot::of(side, slot));
     // The j-th open slot from the top shows entity j; fields beyond the count are not read.
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = box + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, record.*rowMember(page, FieldKind::Entity, slot - first + 1));
+    for (size_t j = 0; j < shown.size(); ++j) {
+        model.setVisible(shown[j].box, true);
+        model.setCaption(shown[j].box,
+                         record.*rowMember(page, FieldKind::Entity, static_cast<int>(j) + 1));
     }
-    for (int slot = first; slot <= last; ++slot) {
-        const QString name = flow + QString::number(slot);
-        model.setVisible(name, true);
-        model.setCaption(name, record.*rowMember(page, FieldKind::DataFlow, slot - first + 1));
+    for (size_t j = 0; j < shown.size(); ++j) {
+        model.setVisible(shown[j].dataFlow, true);
+        model.setCaption(shown[j].dataFlow,
+                         record.*rowMember(page, FieldKind::DataFlow, static_cast<int>(j) + 1));
     }
-    for (int slot = first; slot <= last; ++slot) {
-        // Slot 3's arrow is one straight run with its head; every other has five segments.
-        const QLatin1String letters = slot == 3 ? QLatin1String("abc") : QLatin1String("abcde");
-        for (QChar letter : letters)
-            model.setVisible(segment + QString::number(slot) + letter, true);
+    for (const DiagramSlot& slot : shown) {
+        for (const QString& segment : slot.arrow)
+            model.setVisible(segment, true);
     }
 }
 
@@ -59,6 +58,6 @@ void populateDiagram(DiagramCanvasModel& model, const TemplateRecord& record) {
     // Both counts are read before any slot is touched.
     const QString inputCount = record.InputCount;
     const QString outputCount = record.OutputCount;
-    showSlots(model, record, WindowName::frmQA2, QStringLiteral("Input"), inputCount);
-    showSlots(model, record, WindowName::frmQA3, QStringLiteral("Output"), outputCount);
+    showSlots(model, record, WindowName::frmQA2, DiagramSide::Input, inputCount);
+    showSlots(model, record, WindowName::frmQA3, DiagramSide::Output, outputCount);
 }

@@ -8,7 +8,6 @@
 #include "diagram/DiagramPopulation.h"
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
-#include "record/TemplateRecord.h"
 #include "shell/Accessibility.h"
 #include "shell/WindowLayer.h"
 
@@ -112,7 +111,10 @@ QAction* DiagramWindow::menuAction(const QString& name) const {
 void DiagramWindow::initialize() {
     // The window is not on screen yet, so this repaint shows nothing until it is.
     update();
-    populateDiagram(m_canvas->model(), TemplateRecord::current());
+    // The one read of the program's record: the drawing, and the title of what is exported or
+    // copied from it, show the record as it was when the window was loaded.
+    m_record = TemplateRecord::current();
+    populateDiagram(m_canvas->model(), m_record);
 }
 
 bool DiagramWindow::runHandler(const QString& name) {
@@ -210,7 +212,7 @@ void DiagramWindow::exportDiagram() {
         path += u'.' + DiagramExport::extension(*format);
     }
     const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), TemplateRecord::current().SystemName, paintFunction(),
+        *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
         DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
@@ -222,7 +224,7 @@ void DiagramWindow::exportDiagram() {
 void DiagramWindow::copyDiagram() {
     const PageLayout::PaintFunction paint = paintFunction();
     const QSizeF size = DiagramCanvas::twipsSize();
-    const QString title = TemplateRecord::current().SystemName;
+    const QString title = m_record.SystemName;
     Clipboard::putPicture(
         DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
                               DiagramExport::defaultPngSize(size, devicePixelRatioF())),

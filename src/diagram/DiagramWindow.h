@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/PageLayout.h"
+#include "record/TemplateRecord.h"
 #include "shell/Form.h"
 
 #include <QList>
@@ -25,6 +26,8 @@ public:
     static const FormDesign& designTable();
 
     DiagramCanvas& canvas() const { return *m_canvas; }
+    // The record that the drawing shows.
+    const TemplateRecord& record() const { return m_record; }
 
     void initialize() override;
     bool runHandler(const QString& name) override;
@@ -60,5 +63,6 @@ private:
     void printDone(const Printing::Outcome& outcome);
 
     DiagramCanvas* m_canvas = nullptr;
+    TemplateRecord m_record;
     QList<QAction*> m_menu;
 };

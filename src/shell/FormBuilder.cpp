@@ -103,8 +103,7 @@ LineElement::LineElement(const QLine& twipsLine, SystemColor color, QWidget* par
 
 void LineElement::setDpi(qreal dpi) {
     m_dpi = dpi;
-    const QLine px = Twips::toPixels(m_line, m_dpi);
-    setGeometry(QRect(px.p1(), px.p2()).normalized().adjusted(0, 0, 1, 1));
+    setGeometry(Twips::lineBounds(m_line, m_dpi));
     update();
 }
 

@@ -47,4 +47,9 @@ QPoint centredPosition(const QSize& size, const QRect& available) {
     return QPoint(left, top);
 }
 
+QRect lineBounds(const QLine& twipsLine, qreal dpi) {
+    const QLine line = toPixels(twipsLine, dpi);
+    return QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
+}
+
 } // namespace Twips

@@ -21,6 +21,8 @@ int toPixels(int twips, qreal dpi = designDpi());
 // in pixels.
 QRect toPixels(int left, int top, int width, int height, qreal dpi = designDpi());
 QLine toPixels(const QLine& twipsLine, qreal dpi = designDpi());
+// The pixels that a one-pixel line drawn from end to end fills, both ends included.
+QRect lineBounds(const QLine& twipsLine, qreal dpi = designDpi());
 
 // A window larger than the screen it opens on is drawn smaller, layout and text alike, by one
 // factor on the design density. Never below three quarters: the pages' 8.25 pt text then
