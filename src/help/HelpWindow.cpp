@@ -6,6 +6,7 @@
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
@@ -105,6 +106,24 @@ HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
     : Form(forms, designTable(window)) {
     connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
             &HelpWindow::closeHelp);
+    if (Form* page = forms.window(pageOf(window)))
+        page->installEventFilter(this);
+}
+
+QRect HelpWindow::placementAnchor() const {
+    const Form* page = forms().window(pageOf(windowName()));
+    return page && page->isVisible() ? page->frameGeometry() : QRect();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only the program hides a page on purpose; a minimised page comes back with its help.
+    const bool pageLeft = (event->type() == QEvent::Hide && !event->spontaneous()) ||
+                          event->type() == QEvent::Destroy;
+    if (pageLeft && watched == forms().window(pageOf(windowName()))) {
+        watched->removeEventFilter(this);
+        forms().unload(windowName());
+    }
+    return Form::eventFilter(watched, event);
 }
 
 const FormDesign& HelpWindow::designTable(WindowName window) {

@@ -21,4 +21,10 @@ public:
     void closeHelp();
     // A close through the window system leaves the help as its own Close does.
     void windowSystemClose() override;
+    // Centred on the page it explains.
+    QRect placementAnchor() const override;
+
+protected:
+    // A help window closes when the program leaves its page, so no stale help stays behind.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -101,9 +101,13 @@ void Form::placeBeforeFirstShow() {
     if (m_placed)
         return;
     m_placed = true;
-    if (m_design.placement != Placement::CenterScreen || !screen())
+    if (!screen())
         return;
-    move(Twips::centredPosition(size(), screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    if (const QRect anchor = placementAnchor(); !anchor.isEmpty())
+        move(Twips::centredPosition(size(), anchor, available));
+    else if (m_design.placement == Placement::CenterScreen)
+        move(Twips::centredPosition(size(), available));
 }
 
 QSize Form::designedSize() const {

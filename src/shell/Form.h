@@ -51,6 +51,9 @@ public:
     virtual bool runHandler(const QString& name);
 
     void placeBeforeFirstShow();
+    // Where the window is placed: the frame it is centred on, or an empty rectangle for the
+    // centre of the screen.
+    virtual QRect placementAnchor() const { return {}; }
 
     // Gives a hidden window's surface and backing store back to the window system at once,
     // for a window that is on its way out; its backing store holds a full picture of it.

@@ -47,6 +47,18 @@ QPoint centredPosition(const QSize& size, const QRect& available) {
     return QPoint(left, top);
 }
 
+QPoint centredPosition(const QSize& size, const QRect& over, const QRect& available) {
+    const QSize framed = size.grownBy(frameAllowance);
+    const auto clamp = [](int wanted, int low, int high) {
+        return std::max(low, std::min(wanted, high));
+    };
+    const int left = clamp(over.center().x() - framed.width() / 2, available.left(),
+                           available.left() + available.width() - framed.width());
+    const int top = clamp(over.center().y() - framed.height() / 2, available.top(),
+                          available.top() + available.height() - framed.height());
+    return QPoint(left, top);
+}
+
 QRect lineBounds(const QLine& twipsLine, qreal dpi) {
     const QLine line = toPixels(twipsLine, dpi);
     return QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);

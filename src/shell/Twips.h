@@ -42,5 +42,7 @@ qreal fitScale(const QSize& designed, const QRect& available);
 // Where the frame of a client area of `size` goes on `available`, as a window is moved: centred,
 // and where it does not fit, at the top left, so its title bar stays on the screen.
 QPoint centredPosition(const QSize& size, const QRect& available);
+// The same, centred on `over` (another window's frame) as far as `available` allows.
+QPoint centredPosition(const QSize& size, const QRect& over, const QRect& available);
 
 } // namespace Twips
