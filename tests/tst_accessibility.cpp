@@ -272,11 +272,18 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(diagram);
         QStringList buttons;
         int canvases = 0;
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* child = window->child(i);
-            if (child->role() == QAccessible::Button)
-                buttons << child->text(QAccessible::Name);
-            canvases += child->role() == QAccessible::Canvas;
+        // The drawing and its buttons lie in the window's scroll area.
+        QList<QAccessibleInterface*> pending{window};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* face = pending.takeFirst();
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface* child = face->child(i);
+                if (child->role() == QAccessible::Button)
+                    buttons << child->text(QAccessible::Name);
+                canvases += child->role() == QAccessible::Canvas;
+                if (child->role() != QAccessible::Canvas)
+                    pending.append(child);
+            }
         }
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Back", "Exit", "Print"}));

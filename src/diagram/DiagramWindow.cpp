@@ -9,6 +9,8 @@
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
 #include "shell/Accessibility.h"
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
 #include "shell/WindowLayer.h"
 
 #include <QAction>
@@ -16,6 +18,9 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +40,7 @@ FormDesign makeDesign() {
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
+        .resizable = true,
     };
     d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("DiagramWindow", "Back"), 2640,
                                 QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0));
@@ -58,6 +64,9 @@ const QList<DiagramWindow::MenuEntry>& DiagramWindow::canvasMenu() {
         {"mnuPrint",  QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),  "Ctrl+P",       &DiagramWindow::printWithDialog},
         {"mnuExport", QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"), "Ctrl+Shift+E", &DiagramWindow::exportDiagram},
         {"mnuCopy",   QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),          "Ctrl+C",       &DiagramWindow::copyDiagram},
+        {"mnuZoomIn",     QT_TRANSLATE_NOOP("DiagramWindow", "Zoom In"),     "Ctrl++", &DiagramWindow::zoomIn,    QKeySequence::ZoomIn},
+        {"mnuZoomOut",    QT_TRANSLATE_NOOP("DiagramWindow", "Zoom Out"),    "Ctrl+-", &DiagramWindow::zoomOut,   QKeySequence::ZoomOut},
+        {"mnuNormalSize", QT_TRANSLATE_NOOP("DiagramWindow", "Normal Size"), "Ctrl+0", &DiagramWindow::zoomReset},
     };
     // clang-format on
     return entries;
@@ -70,12 +79,27 @@ const FormDesign& DiagramWindow::designTable() {
 
 DiagramWindow::DiagramWindow(WindowLayer& forms)
     : Form(forms, designTable())
-    , m_canvas(new DiagramCanvas(this)) {
+    , m_view(new QScrollArea(this))
+    , m_sheet(new QWidget(m_view)) {
     // The painted diagram tells assistive technology what it shows.
     Accessibility::installFactory(&DiagramAccessible::factory);
-    m_canvas->setGeometry(rect());
+    // The drawing and its buttons lie on one sheet, which a scroll area holds once it is
+    // larger than the window.
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setAlignment(Qt::AlignCenter);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_sheet->setObjectName(QStringLiteral("DiagramSheet"));
+    m_canvas = new DiagramCanvas(m_sheet);
+    for (const ElementDesign& e : design().elements) {
+        QWidget* widget = element(e.name);
+        widget->setParent(m_sheet);
+        widget->setVisible(e.visible);
+    }
     // The drawing lies under the buttons.
     m_canvas->lower();
+    m_view->setWidget(m_sheet);
+    m_view->setGeometry(rect());
+    layOutDrawing();
     connect(element<QPushButton>(QStringLiteral("cmdBack")), &QPushButton::clicked, this,
             &DiagramWindow::back);
     connect(element<QPushButton>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
@@ -90,7 +114,11 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
     for (const MenuEntry& entry : canvasMenu()) {
         auto* action = new QAction(tr(entry.caption), this);
         action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standardKey);
+        if (const QKeySequence fallback(QString::fromLatin1(entry.shortcut));
+            !keys.contains(fallback))
+            keys.append(fallback);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, entry.handler);
         // On the window for its shortcut, on the canvas for the menu.
@@ -98,6 +126,48 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
         m_canvas->addAction(action);
         m_menu.append(action);
     }
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    m_view->setGeometry(rect());
+    layOutDrawing();
+}
+
+void DiagramWindow::layOutDrawing() {
+    // The scale that fills the room the window has without scroll bars, the aspect kept.
+    const QSize designed =
+        Twips::toPixels(0, 0, design().clientWidth, design().clientHeight, Twips::designDpi())
+            .size();
+    const QSize room = m_view->maximumViewportSize();
+    const qreal fill =
+        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
+    m_drawingScale = std::max<qreal>(fill, 0.01) * m_zoom;
+    const QSize sheet(qRound(designed.width() * m_drawingScale),
+                      qRound(designed.height() * m_drawingScale));
+    m_sheet->resize(sheet);
+    m_canvas->setGeometry(m_sheet->rect());
+    FormBuilder::place(elements(), design(), m_drawingScale);
+}
+
+void DiagramWindow::setZoom(qreal zoom) {
+    zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    layOutDrawing();
+}
+
+void DiagramWindow::zoomIn() {
+    setZoom(m_zoom * zoomStep);
+}
+
+void DiagramWindow::zoomOut() {
+    setZoom(m_zoom / zoomStep);
+}
+
+void DiagramWindow::zoomReset() {
+    setZoom(1);
 }
 
 QAction* DiagramWindow::menuAction(const QString& name) const {

@@ -7,10 +7,12 @@
 #include "record/TemplateRecord.h"
 #include "shell/Form.h"
 
+#include <QKeySequence>
 #include <QList>
 
 class DiagramCanvas;
 class QAction;
+class QScrollArea;
 namespace Printing {
 struct Outcome;
 }
@@ -41,6 +43,18 @@ public:
     void exportDiagram();
     // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
     void copyDiagram();
+    // The drawing fills the window with its aspect kept; zoom scales it further, with scroll
+    // bars once it is larger than the window. Ctrl++, Ctrl+- and Ctrl+0 (back to filling the
+    // window, which at the window's design size is the design size).
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    qreal zoom() const { return m_zoom; }
+    // The drawing's scale on the design density: 1 at the design size.
+    qreal drawingScale() const { return m_drawingScale; }
+    static constexpr qreal zoomStep = 1.25;
+    static constexpr qreal minimumZoom = 0.5;
+    static constexpr qreal maximumZoom = 4;
 
     // The entries of the canvas's right-click menu, in order; each has its shortcut on the
     // whole window.
@@ -49,11 +63,18 @@ public:
         const char* caption;
         const char* shortcut;
         void (DiagramWindow::*handler)();
+        // The desktop's own key for the command, where it has one; it comes before `shortcut`.
+        QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
     };
     static const QList<MenuEntry>& canvasMenu();
     QAction* menuAction(const QString& name) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void layOutDrawing();
+    void setZoom(qreal zoom);
     // Draws the canvas in twips, for a printout or an exported file.
     PageLayout::PaintFunction paintFunction() const;
     // Print and Print… alike: the buttons and the menu wait for the outcome.
@@ -62,7 +83,11 @@ private:
     void setMenuEnabled(bool enabled);
     void printDone(const Printing::Outcome& outcome);
 
+    QScrollArea* m_view = nullptr;
+    QWidget* m_sheet = nullptr;
     DiagramCanvas* m_canvas = nullptr;
+    qreal m_zoom = 1;
+    qreal m_drawingScale = 1;
     TemplateRecord m_record;
     QList<QAction*> m_menu;
 };

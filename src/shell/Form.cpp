@@ -29,6 +29,8 @@ Form::Form(WindowLayer& forms, const FormDesign& design)
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (design.minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (design.resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(design.text(design.caption));
     if (QScreen* opening = openingScreen()) {
@@ -37,7 +39,13 @@ Form::Form(WindowLayer& forms, const FormDesign& design)
             Twips::fitScale(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size(),
                             opening->availableGeometry());
     }
-    setFixedSize(designedSize());
+    if (design.resizable) {
+        // Small enough for any screen, large enough that the buttons stay whole.
+        setMinimumSize(designedSize() / 3);
+        resize(designedSize());
+    } else {
+        setFixedSize(designedSize());
+    }
     setFont(designFont(design.font, m_scale));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(design.backColor));
@@ -128,6 +136,8 @@ void Form::windowStateRequested(Qt::WindowState state) {
     // always does), and a strict compositor ends a client whose maximised window keeps another
     // size than the one it gave. The window takes the compositor's size from the moment of the
     // request, before that size arrives; the design stays at the top left.
+    if (m_design.resizable)
+        return;
     if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
         setMinimumSize(designedSize());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -137,7 +147,7 @@ void Form::windowStateRequested(Qt::WindowState state) {
 void Form::changeEvent(QEvent* event) {
     // Back to the fixed size only once the window system says the window is normal again, so
     // no frame of the designed size is shown while the compositor still has it maximised.
-    if (event->type() == QEvent::WindowStateChange &&
+    if (event->type() == QEvent::WindowStateChange && !m_design.resizable &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(designedSize());
     // A new desktop palette reaches a window as a change of its own palette.

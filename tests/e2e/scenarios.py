@@ -239,16 +239,14 @@ def expect_diagram(s, diagram, inputs, outputs):
 
 
 def splash(s):
-    """Arrow, function and Shift keys and clicks leave the splash alone; a letter leaves it
-    for the first page, and the letter is not typed there."""
+    """Arrow, function and Shift keys leave the splash alone; a click leads on to the first
+    page, and so does a letter on a fresh run, which is not typed there."""
     window = s.splash()
     window.check_size()
     window.check_centred()
     s.key("Right")
     s.key("F5")
     s.key("shift")
-    s.click(window, "imgLogo")
-    s.click(window, "Label6")
 
     def unchanged():
         if s.map_state(window.id) != "IsViewable":
@@ -257,14 +255,14 @@ def splash(s):
             return "the first page came up"
         return None
 
-    s.stays("the splash screen waits through keys that type nothing, and clicks", unchanged)
-    s.key("q")
+    s.stays("the splash screen waits through keys that type nothing", unchanged)
+    s.click(window, "Label6")
     qa1 = s.window(design.frmQA1)
     s.wait_gone(window)
 
     s.expect_screen("an empty txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") <= EMPTY_INK
-                    else "the key that left the splash was typed into txtSystemName")
+                    else "the click that left the splash typed into txtSystemName")
     s.type("typed")
     s.expect_screen("typing reaching txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") >= TYPED_INK
