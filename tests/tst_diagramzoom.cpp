@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QSize opened = window->canvas().size();
         QCOMPARE(opened, designPixels());
-        QCOMPARE(window->menuAction(QStringLiteral("mnuZoomIn"))->shortcuts().first(),
+        QCOMPARE(window->command(QStringLiteral("mnuZoomIn"))->shortcuts().first(),
                  QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0, QKeySequence("Ctrl++")));
         QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(window->zoom(), DiagramWindow::zoomStep);

@@ -187,7 +187,7 @@ private slots:
         auto* logo = splash->element<QLabel>("imgLogo");
         QVERIFY(logo);
         // The logo is shown from compiled-in pixels; they must be the file's, pixel for pixel.
-        QImage file(QStringLiteral(":/logo.png"));
+        QImage file(QStringLiteral(TESSALINE_SOURCE_DIR "/resources/logo.png"));
         QVERIFY(!file.isNull());
         file.setColorSpace(QColorSpace());
         const QImage shown = logo->pixmap().toImage();

@@ -450,7 +450,15 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Der Drucker „%1“ verlangt das Passwort des Benutzers „%2“.</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>der Ordner existiert nicht</translation>
@@ -498,17 +506,6 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Das Diagramm wurde nicht gedruckt: Die Druckbibliothek des Programms konnte nicht geladen werden%1. Eine erneute Installation von Tessaline stellt sie wieder her.</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>Der Drucker „%1“ verlangt das Passwort des Benutzers „%2“.</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>

@@ -450,7 +450,15 @@ Este botón vuelve al formulario anterior.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>La impresora «%1» pide la contraseña del usuario «%2».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>no se pudo dibujar la página</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>la carpeta no existe</translation>
@@ -498,17 +506,6 @@ Este botón vuelve al formulario anterior.</translation>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>El diagrama no se imprimió: no se pudo cargar la biblioteca de impresión del programa%1. Instalar Tessaline de nuevo la restablece.</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>La impresora «%1» pide la contraseña del usuario «%2».</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>no se pudo dibujar la página</translation>
     </message>
 </context>
 <context>

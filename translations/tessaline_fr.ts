@@ -450,7 +450,15 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>la page n’a pas pu être dessinée</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>le dossier n’existe pas</translation>
@@ -498,17 +506,6 @@ Ce bouton ramène au formulaire précédent.</translation>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Le diagramme n’a pas été imprimé : la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>la page n’a pas pu être dessinée</translation>
     </message>
 </context>
 <context>

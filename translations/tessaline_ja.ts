@@ -450,7 +450,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>プリンタ「%1」がユーザー「%2」のパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>ページを描画できませんでした</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>フォルダが存在しません</translation>
@@ -498,17 +506,6 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>図を印刷できませんでした。プログラムの印刷ライブラリを読み込めませんでした%1。Tessaline を再インストールすると元に戻ります。</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>プリンタ「%1」がユーザー「%2」のパスワードを求めています。</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>ページを描画できませんでした</translation>
     </message>
 </context>
 <context>

@@ -450,7 +450,15 @@ Este botão volta ao formulário anterior.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>A impressora “%1” pede a senha do usuário “%2”.</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>não foi possível desenhar a página</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>a pasta não existe</translation>
@@ -498,17 +506,6 @@ Este botão volta ao formulário anterior.</translation>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>O diagrama não foi impresso: não foi possível carregar a biblioteca de impressão do programa%1. Instalar o Tessaline novamente a restaura.</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>A impressora “%1” pede a senha do usuário “%2”.</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>não foi possível desenhar a página</translation>
     </message>
 </context>
 <context>

@@ -450,7 +450,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Принтер «%1» запрашивает пароль пользователя «%2».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>не удалось нарисовать страницу</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>папки не существует</translation>
@@ -498,17 +506,6 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Диаграмма не напечатана: не удалось загрузить библиотеку печати программы%1. Переустановка Tessaline её восстановит.</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>Принтер «%1» запрашивает пароль пользователя «%2».</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>не удалось нарисовать страницу</translation>
     </message>
 </context>
 <context>

@@ -450,7 +450,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>打印机“%1”要求输入用户“%2”的密码。</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>无法绘制页面</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>文件夹不存在</translation>
@@ -498,17 +506,6 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>上下文图未打印：无法加载程序的打印库%1。重新安装 Tessaline 即可恢复。</translation>
-    </message>
-</context>
-<context>
-    <name>Printing::Spooler</name>
-    <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>打印机“%1”要求输入用户“%2”的密码。</translation>
-    </message>
-    <message>
-        <source>the page could not be drawn</source>
-        <translation>无法绘制页面</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include "record/TemplateRecord.h"
 #include "shell/Form.h"
 
-#include <QKeySequence>
 #include <QList>
 
 class DiagramCanvas;
@@ -32,7 +31,6 @@ public:
     const TemplateRecord& record() const { return m_record; }
 
     void initialize() override;
-    bool runHandler(const QString& name) override;
     void back();
     void printDiagram();
     void exitProgram();
@@ -55,19 +53,6 @@ public:
     static constexpr qreal zoomStep = 1.25;
     static constexpr qreal minimumZoom = 0.5;
     static constexpr qreal maximumZoom = 4;
-
-    // The entries of the canvas's right-click menu, in order; each has its shortcut on the
-    // whole window.
-    struct MenuEntry {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (DiagramWindow::*handler)();
-        // The desktop's own key for the command, where it has one; it comes before `shortcut`.
-        QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
-    };
-    static const QList<MenuEntry>& canvasMenu();
-    QAction* menuAction(const QString& name) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

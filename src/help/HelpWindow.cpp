@@ -7,7 +7,6 @@
 #include "shell/WindowLayer.h"
 
 #include <QEvent>
-#include <QPushButton>
 
 namespace {
 
@@ -72,9 +71,13 @@ FormDesign makeDesign(const HelpLayout& h) {
         .font = arial(9.75, true),
         .backColor = SystemColor::ButtonFace,
         .tabIndex = 2,
+        .onClick = memberHandler(&HelpWindow::closeHelp),
     });
-    d.keys = {
-        {QKeySequence::Cancel, QKeySequence(Qt::Key_Escape), QStringLiteral("cmdClose_Click")}};
+    // Esc leaves the help as Close does.
+    d.commands = {{.name = QStringLiteral("keyClose"),
+                   .key = QKeySequence::Cancel,
+                   .fallback = QKeySequence(Qt::Key_Escape),
+                   .run = memberHandler(&HelpWindow::closeHelp)}};
     return d;
 }
 
@@ -104,10 +107,9 @@ const FormDesign& helpDesign(WindowName window) {
 
 HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
     : Form(forms, designTable(window)) {
-    connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
-            &HelpWindow::closeHelp);
-    if (Form* page = forms.window(pageOf(window)))
-        page->installEventFilter(this);
+    m_page = forms.window(pageOf(window));
+    if (m_page)
+        m_page->installEventFilter(this);
 }
 
 QRect HelpWindow::placementAnchor() const {
@@ -119,7 +121,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only the program hides a page on purpose; a minimised page comes back with its help.
     const bool pageLeft = (event->type() == QEvent::Hide && !event->spontaneous()) ||
                           event->type() == QEvent::Destroy;
-    if (pageLeft && watched == forms().window(pageOf(windowName()))) {
+    if (pageLeft && watched == m_page) {
         watched->removeEventFilter(this);
         forms().unload(windowName());
     }
@@ -152,13 +154,6 @@ void HelpWindow::closeHelp() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
-}
-
-bool HelpWindow::runHandler(const QString& name) {
-    if (name != QLatin1String("cmdClose_Click"))
-        return Form::runHandler(name);
-    closeHelp();
-    return true;
 }
 
 void HelpWindow::windowSystemClose() {

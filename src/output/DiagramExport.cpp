@@ -21,9 +21,9 @@
 namespace {
 
 // The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramExport", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DiagramExport)
+};
 
 } // namespace
 
@@ -52,18 +52,6 @@ QString extension(Format format) {
         return QStringLiteral("svg");
     case Format::Png:
         return QStringLiteral("png");
-    }
-    return {};
-}
-
-QString mimeType(Format format) {
-    switch (format) {
-    case Format::Pdf:
-        return QStringLiteral("application/pdf");
-    case Format::Svg:
-        return QStringLiteral("image/svg+xml");
-    case Format::Png:
-        return QStringLiteral("image/png");
     }
     return {};
 }
@@ -131,7 +119,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
             !out.flush())
-            return tr("standard output cannot be written (%1)").arg(out.errorString());
+            return Tr::tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
     return WholeFile::write(path, bytes);

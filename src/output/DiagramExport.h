@@ -24,7 +24,6 @@ std::optional<Format> formatNamed(const QString& name);
 // By the name's extension.
 std::optional<Format> formatOfPath(const QString& path);
 QString extension(Format format);
-QString mimeType(Format format);
 
 // A PNG of the drawing's own size in pixels, at twice the device pixel ratio, so it stays sharp
 // when shown on a screen of that density or printed.

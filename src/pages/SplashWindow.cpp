@@ -103,7 +103,7 @@ FormDesign makeDesign() {
         .width = 2055,
         .height = 2385,
         .container = QStringLiteral("Frame1"),
-        .picture = QStringLiteral(":/logo.png"),
+        .picture = QStringLiteral("logo"),
     });
     d.elements.push_back(splashLabel(QStringLiteral("Label3"),
                                      QT_TRANSLATE_NOOP("SplashWindow", "Developed By:"), 6240, 4320,

@@ -20,7 +20,6 @@ inline constexpr int formatVersion = 1;
 // character escaped as two \u sequences, take under 15 KiB), and small enough to read at once.
 inline constexpr qint64 maxBytes = 64 * 1024;
 inline constexpr const char* extension = "tessaline";
-inline constexpr const char* mimeType = "application/x-tessaline-answers";
 
 struct ReadResult {
     std::optional<TemplateRecord> record;

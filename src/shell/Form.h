@@ -10,11 +10,12 @@
 #include <QWidget>
 
 class WindowLayer;
+class QAction;
 class QPushButton;
 class QScreen;
 
-// A window of the program, built from its design table. Subclasses tie element names to
-// handlers; the widgets themselves come from the table through FormBuilder.
+// A window of the program, built from its design table: its widgets through FormBuilder, what
+// its buttons and lists run, and its commands as actions on the window.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -46,9 +47,12 @@ public:
     // key) does. A data-entry page or the diagram asks whether to leave the program.
     virtual void windowSystemClose();
 
-    // Runs the handler of this window that has this name; false when it has none. The keys of
-    // the design table reach their handlers through here.
-    virtual bool runHandler(const QString& name);
+    // The action of one of the window's commands, by its object name; null when it has none.
+    QAction* command(const QString& name) const;
+    // Adds a command that the design table does not hold, for a part of the program that serves
+    // it on this window (the answers files); it is bound and guarded as the table's are. Its
+    // text is translated in the table's context.
+    QAction* addCommand(const CommandDesign& command);
 
     void placeBeforeFirstShow();
     // Where the window is placed: the frame it is centred on, or an empty rectangle for the
@@ -81,9 +85,9 @@ protected:
 
 private:
     void followDesktopPalette();
-    void bindKeys();
+    void connectElements();
     void windowStateRequested(Qt::WindowState state);
-    void keyPressed(const QString& handler);
+    void runCommand(const Handler& run);
 
     WindowLayer& m_forms;
     const FormDesign& m_design;
