@@ -43,6 +43,26 @@ endforeach()
 tessaline_add_e2e(screenshots screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshots
                   ${PROJECT_SOURCE_DIR}/data/screenshots)
 
+# The program interrupted while the user types, then started again: a kill while the typing
+# rests and in the middle of a word, a SIGTERM and an exit with Yes, on each page.
+set(TESSALINE_E2E_INTERRUPTIONS ${CMAKE_CURRENT_LIST_DIR}/e2e/interruptions.py)
+foreach(page IN ITEMS qa1 qa2 qa3)
+    foreach(how IN ITEMS kill-resting kill-typing term exit-yes)
+        string(REPLACE "-" "_" name "interrupt_${page}_${how}")
+        add_test(NAME e2e_${name}
+                 COMMAND ${Python3_EXECUTABLE} ${TESSALINE_E2E_INTERRUPTIONS}
+                         $<TARGET_FILE:tessaline> interrupt ${page} ${how})
+        set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+    endforeach()
+endforeach()
+foreach(run IN ITEMS torn-file two-programs)
+    string(REPLACE "-" "_" name ${run})
+    add_test(NAME e2e_${name}
+             COMMAND ${Python3_EXECUTABLE} ${TESSALINE_E2E_INTERRUPTIONS} $<TARGET_FILE:tessaline>
+                     ${run})
+    set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+endforeach()
+
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.
 foreach(run IN ITEMS print print-stopped print-double-click)

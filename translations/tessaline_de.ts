@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>„%1“ wurde nicht geöffnet, weil %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>„%1“ anstelle der Antworten in den Formularen öffnen?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>Die Antworten in den Formularen sind nicht gespeichert, und das Öffnen der Datei ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -244,6 +264,22 @@
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid-Flussdiagramm (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown mit Mermaid-Flussdiagramm (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML-Diagramm (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz-DOT-Graph (*.dot *.gv)</translation>
+    </message>
+    <message>
         <source>Export Diagram</source>
         <translation>Diagramm exportieren</translation>
     </message>
@@ -353,6 +389,14 @@
     <message>
         <source>Display Result</source>
         <translation>Ergebnis anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -509,6 +553,29 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Von einem früheren Lauf sind Antworten übrig, die nicht gespeichert wurden, zuletzt geändert am %1.</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>„Wiederherstellen“ setzt sie wieder in die Formulare ein, „Verwerfen“ löscht sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
@@ -610,6 +677,10 @@ Wartung und Selbsttest:</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>Die Antworten sind nicht gespeichert. Sie werden beim nächsten Start wieder angeboten.</translation>
     </message>
 </context>
 </TS>

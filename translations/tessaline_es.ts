@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>«%1» no se abrió porque %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>¿Abrir «%1» en lugar de las respuestas de los formularios?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>Las respuestas de los formularios no están guardadas, y abrir el archivo las reemplaza.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -244,6 +264,22 @@
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Diagrama de flujo Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown con un diagrama de flujo Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Diagrama PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Grafo DOT de Graphviz (*.dot *.gv)</translation>
+    </message>
+    <message>
         <source>Export Diagram</source>
         <translation>Exportar el diagrama</translation>
     </message>
@@ -353,6 +389,14 @@
     <message>
         <source>Display Result</source>
         <translation>Mostrar el resultado</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -509,6 +553,29 @@ Este botón vuelve al formulario anterior.</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Quedan respuestas sin guardar de una sesión anterior, modificadas por última vez el %1.</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>Restaurar las devuelve a los formularios; Descartar las elimina.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
@@ -610,6 +677,10 @@ mantenimiento y autoprueba:</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>Las respuestas no están guardadas. Se ofrecerán de nuevo en el próximo inicio.</translation>
     </message>
 </context>
 </TS>

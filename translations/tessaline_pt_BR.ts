@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>“%1” não foi aberto porque %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>Abrir “%1” no lugar das respostas dos formulários?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>As respostas dos formulários não estão salvas, e abrir o arquivo as substitui.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Manter</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -244,6 +264,22 @@
         <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Fluxograma Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown com um fluxograma Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Diagrama PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Grafo DOT do Graphviz (*.dot *.gv)</translation>
+    </message>
+    <message>
         <source>Export Diagram</source>
         <translation>Exportar diagrama</translation>
     </message>
@@ -353,6 +389,14 @@
     <message>
         <source>Display Result</source>
         <translation>Mostrar o resultado</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -509,6 +553,29 @@ Este botão volta ao formulário anterior.</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Restaram respostas não salvas de uma sessão anterior, alteradas pela última vez em %1.</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>Restaurar as devolve aos formulários; Descartar as apaga.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
@@ -610,6 +677,10 @@ de manutenção e autoteste:</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>As respostas não estão salvas. Elas serão oferecidas de novo na próxima inicialização.</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>未打开“%1”，因为%2。</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>打开“%1”替换表单中的应答吗？</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>表单中的应答尚未保存，打开该文件将替换它们。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -244,6 +264,22 @@
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid 流程图 (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>含 Mermaid 流程图的 Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML 图 (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz DOT 图 (*.dot *.gv)</translation>
+    </message>
+    <message>
         <source>Export Diagram</source>
         <translation>导出上下文图</translation>
     </message>
@@ -353,6 +389,14 @@
     <message>
         <source>Display Result</source>
         <translation>显示结果</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -509,6 +553,29 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>上次运行留下了未保存的应答，最后修改于 %1。</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>“恢复”将它们放回表单，“放弃”将删除它们。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
@@ -610,6 +677,10 @@ maintenance and Self-test:</source>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>应答尚未保存。下次启动时将再次提供。</translation>
     </message>
 </context>
 </TS>

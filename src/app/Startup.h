@@ -51,7 +51,8 @@ QIcon applicationIcon();
 // Makes any window of the program by its name.
 WindowLayer::Factory windowFactory();
 
-// Shows the splash screen, gives every page its save and open keys, and ties the end of the program
+// Shows the splash screen, gives every page its save and open keys, keeps unsaved answers for
+// recovery in the user's state folder, and ties the end of the program
 // to the window layer's rule: the program ends once no window is loaded, not when Qt thinks the
 // last window closed.
 void start(WindowLayer& forms);

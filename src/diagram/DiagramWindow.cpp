@@ -8,6 +8,7 @@
 #include "diagram/DiagramPopulation.h"
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
+#include "output/DiagramText.h"
 #include "output/PrintService.h"
 #include "shell/Accessibility.h"
 #include "shell/FormBuilder.h"
@@ -252,6 +253,10 @@ void DiagramWindow::exportDiagram() {
         {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
         {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
         {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+        {Format::Mermaid, QT_TR_NOOP("Mermaid flowchart (*.mmd *.mermaid)")},
+        {Format::Markdown, QT_TR_NOOP("Markdown with a Mermaid flowchart (*.md)")},
+        {Format::PlantUml, QT_TR_NOOP("PlantUML diagram (*.puml *.plantuml)")},
+        {Format::Dot, QT_TR_NOOP("Graphviz DOT graph (*.dot *.gv)")},
     };
     QStringList names;
     for (const auto& [format, filter] : filters)
@@ -273,9 +278,12 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
-        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QByteArray bytes =
+        DiagramExport::isText(*format)
+            ? DiagramExport::renderText(*format, m_record)
+            : DiagramExport::render(
+                  *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
+                  DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
     if (!problem.isEmpty())
@@ -290,7 +298,8 @@ void DiagramWindow::copyDiagram() {
     Clipboard::putPicture(
         DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
                               DiagramExport::defaultPngSize(size, devicePixelRatioF())),
-        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
+        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
+        DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
 }
 
 void DiagramWindow::exitProgram() {

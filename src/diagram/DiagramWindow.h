@@ -37,9 +37,10 @@ public:
     // "Print…" in the canvas's right-click menu, and Ctrl+P.
     void printWithDialog();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
-    // or PNG file.
+    // or PNG file, or as the source of a Mermaid, PlantUML or Graphviz diagram.
     void exportDiagram();
-    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
+    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard, as
+    // pictures and as a Mermaid flowchart's text.
     void copyDiagram();
     // The drawing fills the window with its aspect kept; zoom scales it further, with scroll
     // bars once it is larger than the window. Ctrl++, Ctrl+- and Ctrl+0 (back to filling the

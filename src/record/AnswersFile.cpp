@@ -225,11 +225,11 @@ QString write(const QString& path, const TemplateRecord& record) {
 const RecordField* firstMissingField(const TemplateRecord& record) {
     for (const RecordField& field : recordFields()) {
         const QString& text = record.*field.member;
-        if (field.kind == FieldKind::Name && text.isEmpty())
+        if (field.kind == FieldKind::Name && isBlank(text))
             return &field;
         if (field.kind == FieldKind::Count && countValue(text) <= 0)
             return &field;
-        if (field.row > 0 && field.row <= countOfPage(record, field.page) && text.isEmpty())
+        if (field.row > 0 && field.row <= countOfPage(record, field.page) && isBlank(text))
             return &field;
     }
     return nullptr;

@@ -3,11 +3,16 @@
 
 #include "record/TemplateRecord.h"
 
+#include <algorithm>
 #include <array>
 
 TemplateRecord& TemplateRecord::current() {
     static TemplateRecord record;
     return record;
+}
+
+bool isBlank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 namespace {

@@ -34,6 +34,11 @@ struct TemplateRecord {
     static TemplateRecord& current();
 };
 
+// Whether a name holds no more than white space (blanks, tabs, no-break spaces): such a name
+// counts as not filled in, on the pages and in answers files alike. A name that is filled in
+// is kept as typed, blanks at either end included.
+bool isBlank(QStringView text);
+
 // What a field of the record holds.
 enum class FieldKind { Name, Count, Entity, DataFlow };
 

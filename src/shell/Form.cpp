@@ -123,6 +123,19 @@ void Form::runCommand(const Handler& run) {
     run(*this);
 }
 
+void Form::setDocumentName(const QString& fileName) {
+    const QString caption = m_design.text(m_design.caption);
+    if (fileName.isEmpty()) {
+        setWindowTitle(caption);
+        return;
+    }
+    // A "[*]" in the file's own name is doubled, which Qt shows as the name has it.
+    const QString name = QString(fileName).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    //: A window's caption while its answers belong to a file: the window's own words, then
+    //: the file's name.
+    setWindowTitle(tr("%1 — %2").arg(caption, name) + QLatin1String("[*]"));
+}
+
 void Form::placeBeforeFirstShow() {
     if (m_placed)
         return;

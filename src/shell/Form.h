@@ -59,6 +59,11 @@ public:
     // centre of the screen.
     virtual QRect placementAnchor() const { return {}; }
 
+    // The caption: the designed words and, once the answers belong to a file, the file's name
+    // after them ("Template Information — plant.tessaline"), where the window's modified mark
+    // shows while the answers differ from the file.
+    void setDocumentName(const QString& fileName);
+
     // Gives a hidden window's surface and backing store back to the window system at once,
     // for a window that is on its way out; its backing store holds a full picture of it.
     void releaseSurface();

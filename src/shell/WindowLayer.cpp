@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -141,22 +142,37 @@ void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 
 MessageAnswer WindowLayer::messageBox(const QString& prompt, MessageButtons buttons,
                                       MessageIcon icon, const QString& title) {
-    const MessageBoxRequest request{prompt, buttons, icon, title};
+    MessageBoxRequest request;
+    request.prompt = prompt;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.title = title;
+    return messageBox(request);
+}
+
+MessageAnswer WindowLayer::messageBox(const MessageBoxRequest& request) {
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);
 
-    const bool yesNo = buttons == MessageButtons::YesNo;
-    QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question
-                                                  : QMessageBox::Information,
-                    title, prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const bool yesNo = request.buttons == MessageButtons::YesNo;
+    QMessageBox box(
+        request.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information,
+        request.title, request.prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        request.owner ? request.owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(request.informative);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (yesNo && !request.yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(request.yesText);
+    if (yesNo && !request.noText.isEmpty())
+        box.button(QMessageBox::No)->setText(request.noText);
+    box.setDefaultButton(!yesNo                ? QMessageBox::Ok
+                         : request.noIsDefault ? QMessageBox::No
+                                               : QMessageBox::Yes);
     keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
@@ -218,8 +234,18 @@ void WindowLayer::tellUser(const QString& prompt) {
 
 bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return messageBox(tr("Do you want to exit?"), MessageButtons::YesNo, MessageIcon::Question,
-                      tr("Mirovane")) != MessageAnswer::No;
+    MessageBoxRequest request;
+    request.prompt = tr("Do you want to exit?");
+    request.buttons = MessageButtons::YesNo;
+    request.icon = MessageIcon::Question;
+    request.title = tr("Mirovane");
+    if (m_unsavedWork)
+        request.informative = unsavedWorkNote();
+    return messageBox(request) != MessageAnswer::No;
+}
+
+QString WindowLayer::unsavedWorkNote() {
+    return tr("The answers are not saved. They will be offered again at the next start.");
 }
 
 void WindowLayer::scheduleEndCheck() {

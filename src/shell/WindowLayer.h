@@ -30,6 +30,16 @@ struct MessageBoxRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Information;
     QString title;
+    // A line under the prompt that says more, or nothing.
+    QString informative;
+    // Other words for a Yes/No box's two buttons ("Restore", "Discard"); empty keeps Yes and
+    // No. The answer is Yes or No all the same.
+    QString yesText;
+    QString noText;
+    // No is pressed by Enter, for a question whose Yes gives something up.
+    bool noIsDefault = false;
+    // The window the box stands over; the active window when none is given.
+    QWidget* owner = nullptr;
 };
 
 // A file dialog: a name to save to or a file to open, with the filters it offers
@@ -93,6 +103,7 @@ public:
     // is answered at once, without a timer racing the dialog.
     MessageAnswer messageBox(const QString& prompt, MessageButtons buttons, MessageIcon icon,
                              const QString& title);
+    MessageAnswer messageBox(const MessageBoxRequest& request);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
     // True while a message box waits for its answer.
     bool messageBoxOpen() const { return m_messageBoxDepth > 0; }
@@ -102,9 +113,13 @@ public:
     void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
-    // and the question whether to leave (true for Yes).
+    // and the question whether to leave (true for Yes). While the answers are not saved, the
+    // question says so under its prompt.
     void tellUser(const QString& prompt);
     bool askToExit();
+    void setUnsavedWork(bool unsaved) { m_unsavedWork = unsaved; }
+    bool hasUnsavedWork() const { return m_unsavedWork; }
+    static QString unsavedWorkNote();
 
     // A modal prompt for a password, titled "Tessaline"; nullopt when the user cancels.
     std::optional<QString> askPassword(const QString& prompt);
@@ -134,6 +149,7 @@ private:
     // window can run to its end.
     QList<QPointer<Form>> m_dying;
     int m_messageBoxDepth = 0;
+    bool m_unsavedWork = false;
     bool m_endCheckPending = false;
     bool m_ended = false;
 };

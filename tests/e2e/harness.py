@@ -247,6 +247,8 @@ class Session:
         self.arguments = arguments
         self.xvfb = None
         self.app = None
+        # Programs started beside the first one, in the same X server and folders.
+        self.others = []
         self.display = None
         self.server_files = {}
         self.env = None
@@ -334,6 +336,12 @@ class Session:
             "HOME": os.environ.get("HOME", self.workdir),
             "DISPLAY": f":{self.display}",
             "XDG_RUNTIME_DIR": runtime,
+            # What the program keeps (its recovery files, the file dialog's history) stays in
+            # the run's own folder, never in the user's.
+            "XDG_STATE_HOME": os.path.join(self.workdir, "state"),
+            "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
+            "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
             # No session bus: Qt would otherwise launch one, and it would outlive the run.
@@ -354,15 +362,38 @@ class Session:
         })
         env.update(self.program_env)
         env.update(extra_env or {})
-        self.app_log = open(os.path.join(self.workdir, "program.log"), "w+")
+        # Every run of the program in the session writes to the same log, one after another.
+        self.app_log = open(os.path.join(self.workdir, "program.log"), "a+")
         arguments = self.arguments(self.workdir) if self.arguments else []
         self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=_die_with_parent)
 
+    def start_again(self, extra_env=None):
+        """Starts the program once more on the same X server, with the same folders; the run
+        before must have ended."""
+        if self.app is not None and self.app.poll() is None:
+            raise Failure("the program still runs; it cannot be started again")
+        self.step("start the program again")
+        self._start_program(extra_env)
+
+    def start_beside(self):
+        """Starts a second program beside the running one; `self.app` is the new one, and the
+        first is returned."""
+        self.step("start a second program beside the first")
+        first = self.app
+        self.others.append(first)
+        self._start_program()
+        return first
+
     def _stop_all(self):
         """Stops the program and the X server; returns what was left behind."""
         problems = []
+        for other in self.others:
+            _stop_group(other, grace=3)
+            if _group_alive(other.pid):
+                problems.append("a process of an earlier program survived its stop")
+        self.others = []
         if self.app is not None:
             _stop_group(self.app, grace=3)
             if _group_alive(self.app.pid):
@@ -466,9 +497,25 @@ class Session:
         return [int(w) for w in result.stdout.split()]
 
     def windows_named(self, caption, visible_only=True):
+        """The windows of the running program with that caption."""
         pattern = "^" + re.escape(caption) + "$"
         args = ["--onlyvisible"] if visible_only else []
-        return self.search(*args, "--name", pattern)
+        return self.search("--all", *args, "--pid", self.app.pid, "--name", pattern)
+
+    def caption(self, window):
+        """The caption a window shows, as the desktop reads it."""
+        return self.x("xdotool", "getwindowname", window.id).stdout.rstrip("\n")
+
+    def expect_caption(self, window, caption, timeout=DEFAULT_TIMEOUT):
+        self.step(f"expect the caption {caption!r}")
+
+        def probe():
+            shown = self.caption(window)
+            if shown != caption:
+                raise Failure(f"it is {shown!r}")
+            return True
+
+        self.wait_for(f"the caption {caption!r}", probe, timeout)
 
     def map_state(self, wid):
         result = self.x("xwininfo", "-id", wid, check=False)

@@ -51,12 +51,14 @@ def box_ink(image, window, element):
 # -- steps a user takes ----------------------------------------------------------------------
 
 
-def leave_splash(s):
+def leave_splash(s, first_page=design.frmQA1, focused=True):
+    """A key on the splash screen leads to the first page. With focused false, a question over
+    the first page may hold the keys."""
     splash = s.splash()
     splash.check_size()
     splash.check_centred()
     s.key("x")
-    qa1 = s.window(design.frmQA1)
+    qa1 = s.window(first_page, focused=focused)
     s.wait_gone(splash)
     qa1.check_size()
     qa1.check_centred()
@@ -484,13 +486,19 @@ def print_diagram(s):
 # -- answers files, export and the clipboard -------------------------------------------------
 
 
-def file_dialog(s, title, owner, path):
-    """Types a whole path into a file dialog's name box and accepts it."""
+def file_dialog(s, title, owner, path, question=None):
+    """Types a whole path into a file dialog's name box and accepts it. With `question`, a
+    message box of that title follows the dialog over its owner, and is returned."""
     dialog = s.window(design.MessageBox(title))
     s.key("ctrl+a")
     s.type(path)
     s.key("Return")
-    s.dialog_closed(dialog, owner)
+    if question is None:
+        s.dialog_closed(dialog, owner)
+        return None
+    s.wait_for("the file dialog to close",
+               lambda: s.map_state(dialog.id) in ("destroyed", "IsUnMapped"))
+    return s.message_box(question, owner)
 
 
 def read_answers(path):
@@ -514,10 +522,13 @@ def save_open(s):
         s.click(qa1, element)
         s.type(text)
     typed = box_ink(s.screenshot(), qa1, "txtSystemName")
+    s.expect_caption(qa1, "Template Information")
     path = os.path.join(s.workdir, "saved answers.tessaline")
     s.key("ctrl+s")
     file_dialog(s, "Save Answers", qa1, path)
     s.wait_for("the answers file", lambda: os.path.exists(path))
+    saved_caption = design.of_file(design.frmQA1, "saved answers.tessaline").caption
+    s.expect_caption(qa1, saved_caption)
     saved = read_answers(path)
     want = {"formatVersion": 1, "SystemName": "Order Handling", "InterfaceName": "Clerk Desk",
             "MaintName": "Self Test", "InputCount": "", "OutputCount": "", "InputEntity1": ""}
@@ -529,16 +540,23 @@ def save_open(s):
     s.expect_screen("the changed name", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") < typed / 2
                     else "txtSystemName still shows the long name")
+    s.expect_caption(qa1, saved_caption + "*")
     s.key("ctrl+o")
-    file_dialog(s, "Open Answers", qa1, path)
+    # The changed name is not saved: the file replaces it only once the user says so.
+    question = file_dialog(s, "Open Answers", qa1, path, question="Tessaline")
+    s.key("o")
+    s.dialog_closed(question, qa1)
     s.expect_screen("the saved name back in txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") >= typed - 1
                     else "txtSystemName does not show the saved name")
+    s.expect_caption(qa1, saved_caption)
 
     replace_text(s, qa1, "txtMaintName", "Changed")
+    s.expect_caption(qa1, saved_caption + "*")
     s.key("ctrl+s")
     s.wait_for("the change in the same file",
                lambda: read_answers(path)["MaintName"] == "Changed")
+    s.expect_caption(qa1, saved_caption)
     if s.windows_named("Save Answers", visible_only=False):
         raise Failure("the second Ctrl+S asked for a name again")
 
@@ -559,8 +577,8 @@ def answers_for_open(folder):
 
 def open_from_command_line(s):
     """`tessaline FILE`: the splash as always, then every page holds the file's values, and
-    the forward commands alone lead to the file's diagram."""
-    qa1 = leave_splash(s)
+    the forward commands alone lead to the file's diagram, every window named after it."""
+    qa1 = leave_splash(s, design.of_file(design.frmQA1, "plant.tessaline"))
     colours = page_colours(s, qa1)
 
     def names_shown(image):
@@ -571,17 +589,17 @@ def open_from_command_line(s):
 
     s.expect_screen("the file's names on the first page", names_shown)
     s.click(qa1, "cmdNext")
-    qa2 = s.window(design.frmQA2)
+    qa2 = s.window(design.of_file(design.frmQA2, "plant.tessaline"))
     s.wait_gone(qa1, "hidden")
     expect_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", "4", colours,
                 ink={k: True for k in range(1, 5)})
     s.click(qa2, "cmdNext")
-    qa3 = s.window(design.frmQA3)
+    qa3 = s.window(design.of_file(design.frmQA3, "plant.tessaline"))
     s.wait_gone(qa2, "hidden")
     expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", "2", colours,
                 ink={1: True, 2: True})
     s.click(qa3, "cmdSubmit")
-    diagram = s.window(design.frmDiagram)
+    diagram = s.window(design.of_file(design.frmDiagram, "plant.tessaline"))
     s.wait_gone(qa3, "hidden")
     expect_diagram(s, diagram, "4", "2")
 
@@ -614,7 +632,8 @@ def clipboard(s, target):
 
 def export_copy(s):
     """Ctrl+Shift+E writes the diagram in the format its name gives; Ctrl+C puts it on the
-    clipboard as PNG and SVG, which another program reads back."""
+    clipboard as PNG and SVG, and as the text of a Mermaid flowchart, which another program
+    reads back."""
     _qa3, diagram, _colours = run_wizard(s, "2", "3")
     names = {"Order", "Handling", "Clerk", "Desk", "Self", "Test", "flow"}
     names |= {entity_name(j) for j in range(1, 4)}
@@ -631,6 +650,8 @@ def export_copy(s):
     targets = s.wait_for("the diagram on the clipboard", lambda: (lambda t: t if t and all(
         m in t.decode().split() for m in ("image/png", "image/svg+xml")) else None)(
         clipboard(s, "TARGETS")))
+    if "text/plain" not in targets.decode().split():
+        raise Failure(f"the clipboard has no text: {targets.decode().split()}")
     s.step(f"clipboard targets: {targets.decode().split()}")
     size = png_size(clipboard(s, "image/png"))
     want = (design.px(design.frmDiagram.width) * 2,
@@ -640,6 +661,13 @@ def export_copy(s):
     missing = names - svg_words(clipboard(s, "image/svg+xml"))
     if missing:
         raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")
+    text = clipboard(s, "UTF8_STRING").decode("utf-8")
+    if text.splitlines()[:2] != ["%% System context diagram, written by Tessaline",
+                                 "flowchart LR"]:
+        raise Failure(f"the clipboard's text is no Mermaid flowchart: {text[:80]!r}")
+    missing = names - set(" ".join(re.findall(r'"([^"]*)"', text)).split())
+    if missing:
+        raise Failure(f"the clipboard's Mermaid text lacks {sorted(missing)}")
 
 
 def print_queue(s):

@@ -5,6 +5,8 @@
 
 #include "shell/WindowLayer.h"
 
+#include <utility>
+
 namespace {
 
 const QString fillMessage = QStringLiteral("You must fill the text box(s) !");
@@ -463,8 +465,16 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::listKey(WindowName page, List
 void ReferenceModel::pick(WindowName page, int count) {
     EntityPage& p = page == WindowName::frmQA2 ? m_inputs : m_outputs;
     for (int row = count + 1; row <= 6; ++row) {
+        if (row <= p.count) {
+            p.keptEntity[row - 1] = p.entity[row - 1];
+            p.keptFlow[row - 1] = p.flow[row - 1];
+        }
         p.entity[row - 1].clear();
         p.flow[row - 1].clear();
+    }
+    for (int row = p.count + 1; row <= count; ++row) {
+        p.entity[row - 1] = std::exchange(p.keptEntity[row - 1], QString());
+        p.flow[row - 1] = std::exchange(p.keptFlow[row - 1], QString());
     }
     p.count = count;
     setFocus(page, entityStem(page) + QLatin1String("1"));
@@ -519,7 +529,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
 QList<ReferenceModel::ExpectedBox> ReferenceModel::systemNext() {
     const WindowName page = WindowName::frmQA1;
     for (const QString& box : textBoxes(page)) {
-        if (boxText(page, box).isEmpty()) {
+        // White space alone fills no box.
+        if (boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
             return {
                 ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
@@ -540,7 +551,7 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
         return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
     }
     for (const QString& box : textBoxes(page)) {
-        if (isEnabled(page, box) && boxText(page, box).isEmpty()) {
+        if (isEnabled(page, box) && boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
             return {
                 ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
