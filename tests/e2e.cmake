@@ -30,6 +30,15 @@ tessaline_add_e2e(open_file open-file)
 tessaline_add_e2e(export_copy export-copy)
 tessaline_add_e2e(keys keys)
 tessaline_add_e2e(icon icon)
+# A whole walk on small and scaled screens: each size is the screen as the desktop gives it,
+# in pixels at the scale factor, so the X screen is that size times the factor.
+foreach(screen IN ITEMS 800x600 1024x600 1366x768 1920x1080)
+    string(REPLACE "x" ";" size ${screen})
+    foreach(factor IN ITEMS 1 1.25 1.5 2)
+        string(REPLACE "." "_" factor_name ${factor})
+        tessaline_add_e2e(fit_${screen}_${factor_name} fit ${size} ${factor})
+    endforeach()
+endforeach()
 # The software-centre screenshots, taken afresh and held against the ones in data/screenshots.
 tessaline_add_e2e(screenshots screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshots
                   ${PROJECT_SOURCE_DIR}/data/screenshots)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,15 +76,21 @@ private slots:
         forms.unloadAll();
     }
 
-    void enterOnTheFirstFocusPressesBack() {
+    void enterOnTheFirstFocusPrints() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
         Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        QSignalSpy printing(&PrintService::of(program.forms()), &PrintService::pagePrinting);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
-        QVERIFY(program.forms().isVisible(WindowName::frmQA3));
+        QCOMPARE(printing.size(), 1);
+        QVERIFY(program.forms().isVisible(WindowName::frmDiagram));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !PrintService::of(program.forms()).isBusy(); }, 20000));
+        // Tab still walks the buttons as designed: Back first, after Print.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
         program.forms().unloadAll();
     }
 
@@ -170,10 +177,13 @@ private slots:
         button(forms.show(WindowName::frmDiagram), "cmdExit")->click();
         ProgramUnderTest::settle();
 
-        QCOMPARE(unloaded, (QList<WindowName>{WindowName::frmDiagram, WindowName::frmQA1,
-                                              WindowName::frmQA2, WindowName::frmQA3}));
-        QCOMPARE(program.ended(), !helpOpen);
-        QCOMPARE(forms.isVisible(WindowName::frmHelp3), helpOpen);
+        QList<WindowName> expected{WindowName::frmDiagram, WindowName::frmQA1, WindowName::frmQA2,
+                                   WindowName::frmQA3};
+        // A help window goes with its page, so nothing is left on screen.
+        if (helpOpen)
+            expected.append(WindowName::frmHelp3);
+        QCOMPARE(unloaded, expected);
+        QVERIFY(program.ended());
         forms.unloadAll();
     }
 

@@ -240,6 +240,18 @@
         <translation>Kopieren</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Normalgröße</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <translation>Plattform:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-Anwendung</translation>
+        <source>%1 Application</source>
+        <translation>%1-Anwendung</translation>
     </message>
     <message>
         <source>Version:</source>

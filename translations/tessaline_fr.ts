@@ -240,6 +240,18 @@
         <translation>Copier</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Ce bouton ramène au formulaire précédent.</translation>
         <translation>Système :</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Application Windows</translation>
+        <source>%1 Application</source>
+        <translation>Application %1</translation>
     </message>
     <message>
         <source>Version:</source>

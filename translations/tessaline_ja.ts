@@ -240,6 +240,18 @@
         <translation>コピー</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>標準サイズ</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文書 (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>環境：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows アプリ</translation>
+        <source>%1 Application</source>
+        <translation>%1 アプリ</translation>
     </message>
     <message>
         <source>Version:</source>

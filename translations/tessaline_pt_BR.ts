@@ -240,6 +240,18 @@
         <translation>Copiar</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Este botão volta ao formulário anterior.</translation>
         <translation>Sistema:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicativo do Windows</translation>
+        <source>%1 Application</source>
+        <translation>Aplicativo para %1</translation>
     </message>
     <message>
         <source>Version:</source>

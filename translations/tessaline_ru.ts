@@ -240,6 +240,18 @@
         <translation>Копировать</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Обычный размер</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>Система:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-программа</translation>
+        <source>%1 Application</source>
+        <translation>%1-программа</translation>
     </message>
     <message>
         <source>Version:</source>

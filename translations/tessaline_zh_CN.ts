@@ -240,6 +240,18 @@
         <translation>复制</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>正常大小</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
@@ -570,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>平台：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows 应用程序</translation>
+        <source>%1 Application</source>
+        <translation>%1 应用程序</translation>
     </message>
     <message>
         <source>Version:</source>

@@ -12,34 +12,11 @@ namespace DiagramText {
 
 namespace {
 
-// The text as the diagram lays it out: a control character or a line or paragraph separator
-// is a blank, so no name can break a line of the source text either.
-QString shownText(const QString& name) {
-    QString text = name;
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-// How many rows a count opens, as the diagram reads it: the text is compared exactly, and
-// anything but "1" to "5" opens all six.
-int openRows(const QString& count) {
-    for (int rows = 1; rows <= 5; ++rows) {
-        if (count == QString::number(rows))
-            return rows;
-    }
-    return 6;
-}
-
 std::vector<Party> side(const TemplateRecord& record, WindowName page, const QString& count) {
     std::vector<Party> parties;
     for (int row = 1; row <= openRows(count); ++row)
-        parties.push_back({shownText(record.*rowMember(page, FieldKind::Entity, row)),
-                           shownText(record.*rowMember(page, FieldKind::DataFlow, row))});
+        parties.push_back({shownName(record.*rowMember(page, FieldKind::Entity, row)),
+                           shownName(record.*rowMember(page, FieldKind::DataFlow, row))});
     return parties;
 }
 
@@ -208,9 +185,9 @@ QString dot(const Content& content, const Captions& captions) {
 
 Content contentOf(const TemplateRecord& record) {
     return Content{
-        .system = shownText(record.SystemName),
-        .userInterface = shownText(record.InterfaceName),
-        .maintenance = shownText(record.MaintName),
+        .system = shownName(record.SystemName),
+        .userInterface = shownName(record.InterfaceName),
+        .maintenance = shownName(record.MaintName),
         .inputs = side(record, WindowName::frmQA2, record.InputCount),
         .outputs = side(record, WindowName::frmQA3, record.OutputCount),
     };
@@ -252,7 +229,7 @@ QString source(Syntax syntax, const TemplateRecord& record) {
 // digits, any character beyond ASCII and the blanks inside the name stay as they are. Blanks
 // at either end are escaped too, since the chart's parser trims them.
 QString mermaidText(const QString& name) {
-    const QList<uint> codes = shownText(name).toUcs4();
+    const QList<uint> codes = shownName(name).toUcs4();
     const Core core = coreOf(codes, [](char32_t c) { return QChar::isSpace(c) || c == 0xFEFF; });
     QString text;
     for (qsizetype i = 0; i < codes.size(); ++i) {
@@ -272,7 +249,7 @@ QString mermaidText(const QString& name) {
 // at either end of a label even when they are escaped; those become no-break spaces, which
 // it keeps and which look the same.
 QString plantUmlText(const QString& name) {
-    const QList<uint> codes = shownText(name).toUcs4();
+    const QList<uint> codes = shownName(name).toUcs4();
     const Core core = coreOf(codes, [](char32_t c) { return c == U' '; });
     QString text;
     for (qsizetype i = 0; i < codes.size(); ++i) {
@@ -293,7 +270,7 @@ QString plantUmlText(const QString& name) {
 // break. Dot reads HTML entities in any label, so an ampersand is written as one.
 QString dotText(const QString& name) {
     QString text;
-    for (QChar c : shownText(name)) {
+    for (QChar c : shownName(name)) {
         if (c == u'\\' || c == u'"')
             text += u'\\';
         if (c == u'&')

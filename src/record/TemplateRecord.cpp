@@ -84,3 +84,22 @@ QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row) {
     Q_ASSERT(f);
     return f->member;
 }
+
+int openRows(const QString& count) {
+    for (int rows = 1; rows <= 5; ++rows) {
+        if (count == QString::number(rows))
+            return rows;
+    }
+    return 6;
+}
+
+QString shownName(const QString& name) {
+    QString text = name;
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}

@@ -67,3 +67,11 @@ const RecordField* recordField(WindowName page, FieldKind kind, int row = 0);
 
 // The member holding row `row` (1 to 6) of an entity page's entities or data flows.
 QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row);
+
+// How many rows of an entity page a count opens on the diagram and in every output drawn from
+// it. The count's text is compared exactly, and anything but "1" to "5" opens all six.
+int openRows(const QString& count);
+
+// A name as the diagram and every output set it: a control character or a line or paragraph
+// separator is a blank, so no name can break a line it does not own.
+QString shownName(const QString& name);

@@ -38,6 +38,9 @@ TOOLS = ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop")
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
 SCREEN_DPI = 96
+# The room the program keeps around a window for a window manager's frame: left, top, right,
+# bottom, in pixels at the design scale.
+FRAME_ALLOWANCE = (4, 38, 4, 4)
 
 DEFAULT_TIMEOUT = 10.0
 POLL_INTERVAL = 0.05
@@ -221,7 +224,11 @@ class Window:
                           f"its design gives {want[0]}x{want[1]}")
 
     def check_centred(self):
-        want = ((SCREEN_WIDTH - self.width) // 2, (SCREEN_HEIGHT - self.height) // 2)
+        # The window is centred with the room a window manager's frame takes, which the
+        # program keeps whether or not there is one: a title bar above, thin borders.
+        left, top, right, bottom = FRAME_ALLOWANCE
+        want = ((SCREEN_WIDTH - self.width - left - right) // 2,
+                (SCREEN_HEIGHT - self.height - top - bottom) // 2)
         if abs(self.x - want[0]) > 1 or abs(self.y - want[1]) > 1:
             raise Failure(f"{self.form.name} stands at ({self.x}, {self.y}), "
                           f"centred would be {want}")
@@ -230,8 +237,11 @@ class Window:
 class Session:
     """One X server and one run of the program on it."""
 
-    def __init__(self, program, name, arguments=None):
+    def __init__(self, program, name, arguments=None, screen=None, program_env=None):
         self.program = os.path.abspath(program)
+        # The X screen in pixels, and what the program's environment adds (a scale factor).
+        self.screen_size = screen or (SCREEN_WIDTH, SCREEN_HEIGHT)
+        self.program_env = program_env or {}
         self.name = name
         # A function of the run's own folder that gives the program's command-line arguments.
         self.arguments = arguments
@@ -295,7 +305,7 @@ class Session:
         self.xvfb_log = open(os.path.join(self.workdir, "xvfb.log"), "w+")
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-             "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", str(SCREEN_DPI)],
+             "-screen", "0", f"{self.screen_size[0]}x{self.screen_size[1]}x24", "-dpi", str(SCREEN_DPI)],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.xvfb_log,
             stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -350,6 +360,7 @@ class Session:
             "QT_QPA_PLATFORMTHEME": "",
             "QT_ENABLE_HIGHDPI_SCALING": "0",
         })
+        env.update(self.program_env)
         env.update(extra_env or {})
         # Every run of the program in the session writes to the same log, one after another.
         self.app_log = open(os.path.join(self.workdir, "program.log"), "a+")
@@ -705,7 +716,13 @@ def run_scenarios(scenarios, argv):
     try:
         # A scenario that needs the program started with arguments says which.
         arguments = getattr(scenarios[name], "program_arguments", None)
-        with Session(program, label, arguments and (lambda d: arguments(d, *args))) as session:
+        # A scenario that needs a screen of its own, or more in the program's environment,
+        # says which from its arguments.
+        screen = getattr(scenarios[name], "screen", None)
+        program_env = getattr(scenarios[name], "program_env", None)
+        with Session(program, label, arguments and (lambda d: arguments(d, *args)),
+                     screen=screen and screen(*args),
+                     program_env=program_env and program_env(*args)) as session:
             scenarios[name](session, *args)
     except Failure as e:
         print(f"FAIL {label}: {e}", file=sys.stderr)

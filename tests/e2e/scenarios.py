@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design  # noqa: E402
-from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
+from harness import (FRAME_ALLOWANCE, SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
                      luminance, run_scenarios)
 
 # A text cursor is one column of ink; a typed word is many.
@@ -241,16 +241,14 @@ def expect_diagram(s, diagram, inputs, outputs):
 
 
 def splash(s):
-    """Arrow, function and Shift keys and clicks leave the splash alone; a letter leaves it
-    for the first page, and the letter is not typed there."""
+    """Arrow, function and Shift keys leave the splash alone; a click leads on to the first
+    page, and so does a letter on a fresh run, which is not typed there."""
     window = s.splash()
     window.check_size()
     window.check_centred()
     s.key("Right")
     s.key("F5")
     s.key("shift")
-    s.click(window, "imgLogo")
-    s.click(window, "Label6")
 
     def unchanged():
         if s.map_state(window.id) != "IsViewable":
@@ -259,14 +257,14 @@ def splash(s):
             return "the first page came up"
         return None
 
-    s.stays("the splash screen waits through keys that type nothing, and clicks", unchanged)
-    s.key("q")
+    s.stays("the splash screen waits through keys that type nothing", unchanged)
+    s.click(window, "Label6")
     qa1 = s.window(design.frmQA1)
     s.wait_gone(window)
 
     s.expect_screen("an empty txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") <= EMPTY_INK
-                    else "the key that left the splash was typed into txtSystemName")
+                    else "the click that left the splash typed into txtSystemName")
     s.type("typed")
     s.expect_screen("typing reaching txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") >= TYPED_INK
@@ -836,6 +834,85 @@ def take_screenshots(s, folder, stored=None):
                           f"{png_file_size(kept)}: run scripts/take-screenshots.sh")
 
 
+MINIMUM_FIT_SCALE = 0.75
+
+
+def _fit_scale(factor):
+    return float(factor)
+
+
+def fit_screen(width, height, factor):
+    """The X screen of a logical width x height at a scale factor, in device pixels."""
+    scale = _fit_scale(factor)
+    return round(int(width) * scale), round(int(height) * scale)
+
+
+def expect_fitted(s, window, width, height, factor, centred=True):
+    """The window with its frame lies wholly on the screen, drawn at the design size where
+    that fits and never below the legible floor where it does not."""
+    scale = _fit_scale(factor)
+    screen_w, screen_h = fit_screen(width, height, factor)
+    window.refresh_geometry()
+    left, top, right, bottom = (round(m * scale) for m in FRAME_ALLOWANCE)
+    x, y, w, h = window.x, window.y, window.width, window.height
+    name = window.form.name
+    if x < 0 or y < 0 or x + w + left + right > screen_w + 1 or y + h + top + bottom > screen_h + 1:
+        raise Failure(f"{name} at ({x}, {y}) {w}x{h} with its frame does not fit the "
+                      f"{screen_w}x{screen_h} screen")
+    design_w = design.px(window.form.width) * scale
+    design_h = design.px(window.form.height) * scale
+    fits = (design_w + (left + right) <= screen_w and design_h + (top + bottom) <= screen_h)
+    if fits and (abs(w - design_w) > 2 or abs(h - design_h) > 2):
+        raise Failure(f"{name} is {w}x{h}, its design {design_w:.0f}x{design_h:.0f} fits")
+    if w < MINIMUM_FIT_SCALE * design_w - 2 or h < MINIMUM_FIT_SCALE * design_h - 2:
+        raise Failure(f"{name} is {w}x{h}, below the floor of its design "
+                      f"{design_w:.0f}x{design_h:.0f}")
+    # Centred across where there is room for that.
+    if centred and fits and abs((screen_w - w - left - right) / 2 - x) > 2:
+        raise Failure(f"{name} at x = {x} is not centred on the {screen_w} pixels wide screen")
+
+
+def _help_round_trip(s, page, helper_form, width, height, factor):
+    s.key("F1")
+    helper = s.window(helper_form)
+    # Centred on its page, which the help run checks.
+    expect_fitted(s, helper, width, height, factor, centred=False)
+    s.key("Escape")
+    s.wait_gone(helper)
+    s.wait_for("the page to take the focus back", lambda: s.focused() == page.id)
+
+
+def fit(s, width, height, factor):
+    """A whole walk by keyboard on a small or scaled screen: every window, the help windows
+    too, lies on the screen with its title bar and its buttons."""
+    check = lambda w: expect_fitted(s, w, width, height, factor)  # noqa: E731
+    splash = s.splash()
+    check(splash)
+    s.key("x")
+    qa1 = s.window(design.frmQA1)
+    check(qa1)
+    _help_round_trip(s, qa1, design.frmHelp1, width, height, factor)
+    for text in ("Order Handling", "Clerk Desk"):
+        s.type(text)
+        s.key("Tab")
+    s.type("Self Test")
+    s.key("Return")
+    for page_form, helper_form in ((design.frmQA2, design.frmHelp2),
+                                   (design.frmQA3, design.frmHelp3)):
+        page = s.window(page_form)
+        check(page)
+        _help_round_trip(s, page, helper_form, width, height, factor)
+        s.type("6")
+        fill_rows(s, page, "", "", "6", by="keyboard")
+        s.key("Return")
+    diagram = s.window(design.frmDiagram)
+    check(diagram)
+
+
+fit.screen = fit_screen
+fit.program_env = lambda width, height, factor: {"QT_SCALE_FACTOR": factor}
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -852,6 +929,7 @@ SCENARIOS = {
     "print-double-click": print_double_click,
     "icon": windows_carry_the_icon,
     "screenshots": take_screenshots,
+    "fit": fit,
 }
 
 if __name__ == "__main__":

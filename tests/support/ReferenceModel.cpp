@@ -256,7 +256,8 @@ void ReferenceModel::show(WindowName window) {
             break;
         case WindowName::frmDiagram:
             populateDiagram();
-            setFocus(window, QStringLiteral("cmdBack"));
+            // The diagram opens on its default button, so Enter prints.
+            setFocus(window, QStringLiteral("cmdPrint"));
             break;
         case WindowName::frmHelp1:
         case WindowName::frmHelp2:
@@ -268,7 +269,24 @@ void ReferenceModel::show(WindowName window) {
     m_state[window] = WindowState::Visible;
 }
 
+// The help window of a page, which goes when the page is left.
+static std::optional<WindowName> helpOf(WindowName page) {
+    switch (page) {
+    case WindowName::frmQA1:
+        return WindowName::frmHelp1;
+    case WindowName::frmQA2:
+        return WindowName::frmHelp2;
+    case WindowName::frmQA3:
+        return WindowName::frmHelp3;
+    default:
+        return std::nullopt;
+    }
+}
+
 void ReferenceModel::hide(WindowName window) {
+    if (isLoaded(window) && m_state[window] == WindowState::Visible)
+        if (const std::optional<WindowName> help = helpOf(window))
+            unload(*help);
     if (isLoaded(window))
         m_state[window] = WindowState::Hidden;
 }
@@ -276,6 +294,9 @@ void ReferenceModel::hide(WindowName window) {
 void ReferenceModel::unload(WindowName window) {
     m_state[window] = WindowState::NotLoaded;
     m_focus.erase(window);
+    if (const std::optional<WindowName> help = helpOf(window))
+        if (isLoaded(*help))
+            unload(*help);
 }
 
 void ReferenceModel::unloadAll() {
