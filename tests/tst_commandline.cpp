@@ -3,6 +3,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
+#include "output/DiagramExport.h"
 #include "output/PageLayout.h"
 #include "output/PrintSpooler.h"
 #include "record/AnswersFile.h"
@@ -198,12 +199,15 @@ private slots:
         const QString usage = QStringLiteral("(?s)^tessaline: .+\nUsage: tessaline.*--help.*\n$");
         // clang-format off
         QTest::newRow("--help") << QStringList{"--help"} << none << 0 << "--export <OUT>" << "" << 0;
-        QTest::newRow("-h") << QStringList{"-h"} << none << 0 << "--format <pdf|svg|png>" << "" << 0;
+        QTest::newRow("-h") << QStringList{"-h"} << none << 0 << "--format <FORMAT>" << "" << 0;
         QTest::newRow("--version") << QStringList{"--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
         QTest::newRow("unknown option") << QStringList{"--colour"} << none << 2 << "" << usage << 4;
         QTest::newRow("--format alone") << QStringList{"--format", "pdf", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("unknown format") << QStringList{"--export", "x.pdf", "--format", "bmp", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("format not in the name") << QStringList{"--export", "x.txt", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--size with Mermaid") << QStringList{"--export", "x.mmd", "--size", "10x10", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--format mmd is not a name") << QStringList{"--export", "x.txt", "--format", "mmd", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("incomplete, as text") << QStringList{"--export", "x.dot", "incomplete.tessaline"} << none << 1 << "" << "^tessaline: incomplete.tessaline: the diagram needs \"MaintName\", which is empty\\.\n$" << 1;
         QTest::newRow("--size with PDF") << QStringList{"--export", "x.pdf", "--size", "10x10", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("--size 0x10") << QStringList{"--export", "x.png", "--size", "0x10", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("--size in words") << QStringList{"--export", "x.png", "--size", "big", "good.tessaline"} << none << 2 << "" << usage << 4;
@@ -258,16 +262,24 @@ private slots:
         QTest::addColumn<QString>("output"); // "-": standard output
         QTest::addColumn<QString>("format");
         QTest::addColumn<QSize>("pngSize");
+        const QSize twiceTheFrame = DiagramExport::defaultPngSize(DiagramCanvas::frame().size());
         // clang-format off
         QTest::newRow("pdf") << QStringList{"--export", "d.pdf", "good.tessaline"} << "d.pdf" << "pdf" << QSize();
         QTest::newRow("svg") << QStringList{"--export", "d.svg", "good.tessaline"} << "d.svg" << "svg" << QSize();
-        QTest::newRow("png") << QStringList{"--export", "d.png", "good.tessaline"} << "d.png" << "png" << QSize(1518, 1314);
-        QTest::newRow("PNG, upper-case name") << QStringList{"-e", "D.PNG", "good.tessaline"} << "D.PNG" << "png" << QSize(1518, 1314);
+        QTest::newRow("png") << QStringList{"--export", "d.png", "good.tessaline"} << "d.png" << "png" << twiceTheFrame;
+        QTest::newRow("PNG, upper-case name") << QStringList{"-e", "D.PNG", "good.tessaline"} << "D.PNG" << "png" << twiceTheFrame;
         QTest::newRow("png of a size") << QStringList{"--export", "s.png", "--size", "800x600", "good.tessaline"} << "s.png" << "png" << QSize(800, 600);
         QTest::newRow("format over the name") << QStringList{"--export", "d.out", "--format", "svg", "good.tessaline"} << "d.out" << "svg" << QSize();
         QTest::newRow("svg to standard output") << QStringList{"--export", "-", "--format", "svg", "good.tessaline"} << "-" << "svg" << QSize();
-        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << QSize(1518, 1314);
+        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << twiceTheFrame;
         QTest::newRow("pdf to standard output") << QStringList{"--export", "-", "-f", "PDF", "good.tessaline"} << "-" << "pdf" << QSize();
+        QTest::newRow("mmd") << QStringList{"--export", "d.mmd", "good.tessaline"} << "d.mmd" << "mermaid" << QSize();
+        QTest::newRow("md") << QStringList{"--export", "README.md", "good.tessaline"} << "README.md" << "md" << QSize();
+        QTest::newRow("puml") << QStringList{"--export", "d.puml", "good.tessaline"} << "d.puml" << "plantuml" << QSize();
+        QTest::newRow("gv") << QStringList{"--export", "d.gv", "good.tessaline"} << "d.gv" << "dot" << QSize();
+        QTest::newRow("mermaid to standard output") << QStringList{"--export", "-", "--format", "mermaid", "good.tessaline"} << "-" << "mermaid" << QSize();
+        QTest::newRow("plantuml over the name") << QStringList{"--export", "d.txt", "-f", "PlantUML", "good.tessaline"} << "d.txt" << "plantuml" << QSize();
+        QTest::newRow("dot to standard output") << QStringList{"-e", "-", "-f", "dot", "good.tessaline"} << "-" << "dot" << QSize();
         // clang-format on
     }
 
@@ -287,7 +299,11 @@ private slots:
             bytes = file.readAll();
         }
         const QStringList names = shownNames(fullRecord("4", "6"));
-        if (format == u"pdf") {
+        if (const auto textFormat = DiagramExport::formatNamed(format);
+            DiagramExport::isText(*textFormat)) {
+            // The same source as the window's export of the same record, in UTF-8.
+            QCOMPARE(bytes, DiagramExport::renderText(*textFormat, fullRecord("4", "6")));
+        } else if (format == u"pdf") {
             QVERIFY(bytes.startsWith("%PDF-"));
             const QString pdf = path(QStringLiteral("read.pdf"));
             writeFile(pdf, bytes);
@@ -307,14 +323,11 @@ private slots:
         } else {
             const QImage image = QImage::fromData(bytes, "PNG");
             QCOMPARE(image.size(), pngSize);
-            // At its own size the drawing fills the picture: its background reaches the
-            // middle of each edge.
-            if (pngSize == QSize(1518, 1314)) {
-                const QRgb background = image.pixel(image.width() / 2, 2);
-                QCOMPARE(image.pixel(2, image.height() / 2), background);
-                QCOMPARE(image.pixel(image.width() - 3, image.height() / 2), background);
-                QCOMPARE(image.pixel(image.width() / 2, image.height() - 3), background);
-            }
+            // The drawing lies on opaque white, which reaches every edge.
+            for (const QPoint& edge : {QPoint(image.width() / 2, 2), QPoint(2, image.height() / 2),
+                                       QPoint(image.width() - 3, image.height() / 2),
+                                       QPoint(image.width() / 2, image.height() - 3)})
+                QCOMPARE(QColor(image.pixel(edge)), QColor(Qt::white));
         }
     }
 
@@ -340,6 +353,9 @@ private slots:
         QTest::newRow("Japanese, PDF") << session("ja", "ja_JP") << "pdf" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
         QTest::newRow("no language, PDF") << plain << "pdf" << english << german;
         QTest::newRow("Finnish, no catalogue") << finnish << "pdf" << english << german;
+        QTest::newRow("German, Mermaid") << germanSession() << "mmd" << german << english;
+        QTest::newRow("Japanese, DOT") << session("ja", "ja_JP") << "dot" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
+        QTest::newRow("no language, DOT") << plain << "dot" << english << german;
         // clang-format on
     }
 
@@ -357,6 +373,10 @@ private slots:
         QString text;
         if (format == u"pdf") {
             text = pdfText(path(out));
+        } else if (format != u"svg") {
+            QFile file(path(out));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(file.readAll());
         } else {
             QFile file(path(out));
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -683,9 +703,11 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(QStringLiteral("printed.pdf")));
-        printer.setPageLayout(PageLayout::defaultLayout());
-        QVERIFY(PageLayout::paintPage(printer, printer.pageLayout(), DiagramCanvas::twipsSize(),
-                                      [&canvas](QPainter& p) { canvas.paintInTwips(p); }));
+        const QSizeF frame = DiagramCanvas::frame().size();
+        printer.setPageLayout(PageLayout::pageFor(QPageSize(), frame));
+        QVERIFY(PageLayout::paintPage(
+            printer, printer.pageLayout(), frame, [&canvas](QPainter& p) { canvas.paintOutput(p); },
+            PageLayout::Orientation::AsGiven));
 
         // pdftotext's word boxes, in points, rounded to a tenth.
         const auto words = [](const QString& bbox) {

@@ -6,10 +6,12 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/PrintService.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,15 +76,21 @@ private slots:
         forms.unloadAll();
     }
 
-    void enterOnTheFirstFocusPressesBack() {
+    void enterOnTheFirstFocusPrints() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
         Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        QSignalSpy printing(&PrintService::of(program.forms()), &PrintService::pagePrinting);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
-        QVERIFY(program.forms().isVisible(WindowName::frmQA3));
+        QCOMPARE(printing.size(), 1);
+        QVERIFY(program.forms().isVisible(WindowName::frmDiagram));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !PrintService::of(program.forms()).isBusy(); }, 20000));
+        // Tab still walks the buttons as designed: Back first, after Print.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
         program.forms().unloadAll();
     }
 
@@ -122,14 +130,15 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         const CanvasState before = stateOf(diagram->canvas().model());
 
-        program.answerNext(MsgBoxResult::No);
+        program.answerNext(MessageAnswer::No);
         button(diagram, "cmdExit")->click();
         ProgramUnderTest::settle();
 
         QCOMPARE(program.messageBoxes().size(), 1);
         const MessageBoxRequest box = program.messageBoxes().first();
         QCOMPARE(box.prompt, QStringLiteral("Do you want to exit?"));
-        QCOMPARE(box.flags, 36);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QCOMPARE(box.icon, MessageIcon::Question);
         QCOMPARE(box.title, QStringLiteral("Mirovane"));
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
         QCOMPARE(stateOf(diagram->canvas().model()), before);
@@ -164,14 +173,17 @@ private slots:
         QList<WindowName> unloaded;
         connect(&forms, &WindowLayer::windowUnloaded, this,
                 [&unloaded](WindowName w) { unloaded << w; });
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         button(forms.show(WindowName::frmDiagram), "cmdExit")->click();
         ProgramUnderTest::settle();
 
-        QCOMPARE(unloaded, (QList<WindowName>{WindowName::frmDiagram, WindowName::frmQA1,
-                                              WindowName::frmQA2, WindowName::frmQA3}));
-        QCOMPARE(program.ended(), !helpOpen);
-        QCOMPARE(forms.isVisible(WindowName::frmHelp3), helpOpen);
+        QList<WindowName> expected{WindowName::frmDiagram, WindowName::frmQA1, WindowName::frmQA2,
+                                   WindowName::frmQA3};
+        // A help window goes with its page, so nothing is left on screen.
+        if (helpOpen)
+            expected.append(WindowName::frmHelp3);
+        QCOMPARE(unloaded, expected);
+        QVERIFY(program.ended());
         forms.unloadAll();
     }
 
@@ -181,15 +193,16 @@ private slots:
         WindowLayer& forms = program.forms();
         forms.show(WindowName::frmHelp1);
         Form* diagram = forms.show(WindowName::frmDiagram);
-        program.answerNext(MsgBoxResult::No);
+        program.answerNext(MessageAnswer::No);
         diagram->close();
         ProgramUnderTest::settle();
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         diagram->close();
         ProgramUnderTest::settle();
         QCOMPARE(program.messageBoxes().size(), 2);
-        QCOMPARE(program.messageBoxes().last().flags, 36);
+        QCOMPARE(program.messageBoxes().last().buttons, MessageButtons::YesNo);
+        QCOMPARE(program.messageBoxes().last().icon, MessageIcon::Question);
         QVERIFY(program.ended());
     }
 
@@ -204,7 +217,7 @@ private slots:
         const QImage drawing = diagram->canvas().grab().toImage();
 
         QList<bool> visibleWhilePrinting;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&](WindowName w) {
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this, [&](WindowName w) {
             QCOMPARE(w, WindowName::frmDiagram);
             for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
                 visibleWhilePrinting << button(diagram, name)->isVisible();
@@ -222,7 +235,8 @@ private slots:
                      QStringLiteral("The diagram was not printed: the print system (CUPS) is not "
                                     "running; nothing answers at")),
                  qPrintable(program.messageBoxes().first().prompt));
-        QCOMPARE(program.messageBoxes().first().flags, 64);
+        QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(TemplateRecord::current(), record);
         QCOMPARE(stateOf(diagram->canvas().model()), canvas);
@@ -239,7 +253,8 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         int prints = 0;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&prints] { ++prints; });
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this,
+                [&prints] { ++prints; });
         QPushButton* print = button(diagram, "cmdPrint");
         const QPointF at = QRectF(print->rect()).center();
         const auto send = [&](QEvent::Type type) {

@@ -143,7 +143,12 @@ private slots:
         Form* form = program.forms().show(window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(!tabOrder(form).isEmpty());
-        QCOMPARE(focus(), tabOrder(form).first());
+        // The diagram opens on its default button, every other window on the first element
+        // of its tab order.
+        if (window == WindowName::frmDiagram)
+            QCOMPARE(focusName(), QStringLiteral("cmdPrint"));
+        else
+            QCOMPARE(focus(), tabOrder(form).first());
         walkRound(form);
     }
 
@@ -238,7 +243,7 @@ private slots:
         // The diagram: its three buttons in their tab order, Print, then Exit.
         Form* diagram = forms.window(WindowName::frmDiagram);
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(focusName(), QStringLiteral("cmdBack"));
+        QCOMPARE(focusName(), QStringLiteral("cmdPrint"));
         walkRound(diagram);
         tabTo(diagram, QStringLiteral("cmdPrint"));
         program.clearMessageBoxes();
@@ -249,7 +254,7 @@ private slots:
         for (const char* name : {"cmdBack", "cmdExit", "cmdPrint"})
             QVERIFY(diagram->element(QLatin1String(name))->isVisible());
         tabTo(diagram, QStringLiteral("cmdExit"));
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         press(Qt::Key_Space);
         QCOMPARE(program.messageBoxes().last().prompt, QStringLiteral("Do you want to exit?"));
         ProgramUnderTest::settle();

@@ -18,6 +18,8 @@ constexpr WindowName chain[] = {WindowName::frmQA1, WindowName::frmQA2, WindowNa
 
 // Brings the program to `target` as the user would, with the first page's help left open
 // beside it: every earlier window of the chain is hidden, not unloaded.
+// Walks the pages to `target` with the help of the page it leaves from open; the help of a
+// page goes when the page is left.
 void walkTo(WindowLayer& forms, WindowName target) {
     forms.show(WindowName::frmQA1);
     forms.show(WindowName::frmHelp1);
@@ -26,6 +28,11 @@ void walkTo(WindowLayer& forms, WindowName target) {
         forms.show(chain[i + 1]);
     }
     ProgramUnderTest::settle();
+    QVERIFY(!forms.isLoaded(WindowName::frmHelp1) || target == WindowName::frmQA1);
+    if (target == WindowName::frmQA2)
+        forms.show(WindowName::frmHelp2);
+    if (target == WindowName::frmQA3)
+        forms.show(WindowName::frmHelp3);
 }
 
 struct WindowState {
@@ -65,17 +72,17 @@ private slots:
 
     void pageCloseAsksWhetherToExit_data() {
         QTest::addColumn<WindowName>("window");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageAnswer>("answer");
         for (WindowName window : chain) {
             const QByteArray name = windowObjectName(window).toLatin1();
-            QTest::newRow(name + " Yes") << window << MsgBoxResult::Yes;
-            QTest::newRow(name + " No") << window << MsgBoxResult::No;
+            QTest::newRow(name + " Yes") << window << MessageAnswer::Yes;
+            QTest::newRow(name + " No") << window << MessageAnswer::No;
         }
     }
 
     void pageCloseAsksWhetherToExit() {
         QFETCH(WindowName, window);
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
         QSignalSpy ended(&forms, &WindowLayer::programEnded);
@@ -91,10 +98,11 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         const MessageBoxRequest box = program.messageBoxes().first();
         QCOMPARE(box.prompt, QStringLiteral("Do you want to exit?"));
-        QCOMPARE(box.flags, 36);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QCOMPARE(box.icon, MessageIcon::Question);
         QCOMPARE(box.title, QStringLiteral("Mirovane"));
 
-        if (answer == MsgBoxResult::Yes) {
+        if (answer == MessageAnswer::Yes) {
             // The whole program ends: the hidden pages and the open help window go too.
             QVERIFY(forms.loadedWindows().isEmpty());
             for (const WindowState& state : before)
@@ -118,7 +126,7 @@ private slots:
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<bool>("ends");
         QTest::newRow("splash closed") << Scenario::SplashClosed << true;
-        QTest::newRow("help closed after its page was unloaded")
+        QTest::newRow("help gone with its page, diagram closed, answered No")
             << Scenario::HelpClosedAfterPagesWereUnloaded << false;
         QTest::newRow("help closed after the user moved on")
             << Scenario::HelpClosedWhileUserMovedOn << false;
@@ -140,23 +148,29 @@ private slots:
             break;
         case Scenario::HelpClosedAfterPagesWereUnloaded:
             // As after the diagram's Exit: the pages are gone, the help window stays alone.
-            walkTo(forms, WindowName::frmDiagram);
+            walkTo(forms, WindowName::frmQA3);
+            forms.hide(WindowName::frmQA3);
+            forms.show(WindowName::frmDiagram);
             for (WindowName window : chain)
-                forms.unload(window);
-            closed = WindowName::frmHelp1;
+                if (window != WindowName::frmDiagram)
+                    forms.unload(window);
+            // The help went with its page, so the diagram is closed instead.
+            QVERIFY(!forms.isLoaded(WindowName::frmHelp3));
+            program.answerNext(MessageAnswer::No);
+            closed = WindowName::frmDiagram;
             break;
         case Scenario::HelpClosedWhileUserMovedOn:
             walkTo(forms, WindowName::frmQA2);
-            closed = WindowName::frmHelp1;
+            closed = WindowName::frmHelp2;
             break;
         case Scenario::PageClosedAnsweredNo:
             walkTo(forms, WindowName::frmQA3);
-            program.answerNext(MsgBoxResult::No);
+            program.answerNext(MessageAnswer::No);
             closed = WindowName::frmQA3;
             break;
         case Scenario::PageClosedAnsweredYesWithHelpOpen:
             walkTo(forms, WindowName::frmQA2);
-            program.answerNext(MsgBoxResult::Yes);
+            program.answerNext(MessageAnswer::Yes);
             closed = WindowName::frmQA2;
             break;
         }

@@ -8,7 +8,12 @@
 #include "diagram/DiagramPopulation.h"
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
+#include "output/DiagramText.h"
+#include "output/PrintService.h"
 #include "shell/Accessibility.h"
+#include "shell/FileFolders.h"
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
 #include "shell/WindowLayer.h"
 
 #include <QAction>
@@ -16,13 +21,17 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
 ElementDesign button(const char* name, const char* caption, int left, const char* toolTip,
-                     int tabIndex, bool isDefault = false) {
+                     int tabIndex, void (DiagramWindow::*run)(), bool isDefault = false) {
     return buttonElement(QString::fromLatin1(name), QString::fromLatin1(caption), left, 8880, 1572,
-                         612, arial(9.75, true), tabIndex, QString::fromLatin1(toolTip), isDefault);
+                         612, arial(9.75, true), tabIndex, memberHandler(run),
+                         QString::fromLatin1(toolTip), isDefault);
 }
 
 FormDesign makeDesign() {
@@ -35,33 +44,58 @@ FormDesign makeDesign() {
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
+        .resizable = true,
     };
     d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("DiagramWindow", "Back"), 2640,
-                                QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0));
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0,
+                                &DiagramWindow::back));
     d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("DiagramWindow", "Exit"), 6720,
-                                QT_TRANSLATE_NOOP("DiagramWindow", "Exit "), 1));
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Exit "), 1,
+                                &DiagramWindow::exitProgram));
     ElementDesign print = button("cmdPrint", QT_TRANSLATE_NOOP("DiagramWindow", "Print"), 4680,
-                                 QT_TRANSLATE_NOOP("DiagramWindow", "Print the Result"), 2, true);
+                                 QT_TRANSLATE_NOOP("DiagramWindow", "Print the Result"), 2,
+                                 &DiagramWindow::printDiagram, true);
     // Each click is a print job, and a double-click should not be two.
     print.singleClick = true;
     d.elements.push_back(std::move(print));
-    d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-               QLatin1String(windowSystemCloseHandler)}};
+    // The entries of the canvas's right-click menu, in order, each with its key on the whole
+    // window; then Ctrl+Q to leave the program.
+    d.commands = {
+        {.name = QStringLiteral("mnuPrint"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),
+         .key = QKeySequence::Print,
+         .run = memberHandler(&DiagramWindow::printWithDialog)},
+        {.name = QStringLiteral("mnuExport"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"),
+         .fallback = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+         .run = memberHandler(&DiagramWindow::exportDiagram)},
+        {.name = QStringLiteral("mnuCopy"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),
+         .key = QKeySequence::Copy,
+         .run = memberHandler(&DiagramWindow::copyDiagram)},
+        {.name = QStringLiteral("mnuZoomIn"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Zoom In"),
+         .key = QKeySequence::ZoomIn,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         .run = memberHandler(&DiagramWindow::zoomIn)},
+        {.name = QStringLiteral("mnuZoomOut"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Zoom Out"),
+         .key = QKeySequence::ZoomOut,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         .run = memberHandler(&DiagramWindow::zoomOut)},
+        {.name = QStringLiteral("mnuNormalSize"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Normal Size"),
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_0),
+         .run = memberHandler(&DiagramWindow::zoomReset)},
+        {.name = QStringLiteral("keyQuit"),
+         .key = QKeySequence::Quit,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
+         .run = memberHandler(&DiagramWindow::windowSystemClose)},
+    };
     return d;
 }
 
 } // namespace
-
-const QList<DiagramWindow::MenuEntry>& DiagramWindow::canvasMenu() {
-    // clang-format off
-    static const QList<MenuEntry> entries = {
-        {"mnuPrint",  QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),  "Ctrl+P",       &DiagramWindow::printWithDialog},
-        {"mnuExport", QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"), "Ctrl+Shift+E", &DiagramWindow::exportDiagram},
-        {"mnuCopy",   QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),          "Ctrl+C",       &DiagramWindow::copyDiagram},
-    };
-    // clang-format on
-    return entries;
-}
 
 const FormDesign& DiagramWindow::designTable() {
     static const FormDesign design = makeDesign();
@@ -70,39 +104,83 @@ const FormDesign& DiagramWindow::designTable() {
 
 DiagramWindow::DiagramWindow(WindowLayer& forms)
     : Form(forms, designTable())
-    , m_canvas(new DiagramCanvas(this)) {
+    , m_view(new QScrollArea(this))
+    , m_sheet(new QWidget(m_view)) {
     // The painted diagram tells assistive technology what it shows.
     Accessibility::installFactory(&DiagramAccessible::factory);
-    m_canvas->setGeometry(rect());
+    // The drawing and its buttons lie on one sheet, which a scroll area holds once it is
+    // larger than the window.
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setAlignment(Qt::AlignCenter);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_sheet->setObjectName(QStringLiteral("DiagramSheet"));
+    m_canvas = new DiagramCanvas(m_sheet);
+    for (const ElementDesign& e : design().elements) {
+        QWidget* widget = element(e.name);
+        widget->setParent(m_sheet);
+        widget->setVisible(e.visible);
+    }
     // The drawing lies under the buttons.
     m_canvas->lower();
-    connect(element<QPushButton>(QStringLiteral("cmdBack")), &QPushButton::clicked, this,
-            &DiagramWindow::back);
-    connect(element<QPushButton>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
-            &DiagramWindow::printDiagram);
-    connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
-            &DiagramWindow::exitProgram);
+    m_view->setWidget(m_sheet);
+    m_view->setGeometry(rect());
+    layOutDrawing();
+    // The diagram opens with the focus on its default button, so the Enter that walked the
+    // pages prints; the Tab order stays as designed.
+    element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 
+    // The commands with a text are the canvas's right-click menu; their keys stay on the
+    // whole window.
     m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const MenuEntry& entry : canvasMenu()) {
-        auto* action = new QAction(tr(entry.caption), this);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, entry.handler);
-        // On the window for its shortcut, on the canvas for the menu.
-        addAction(action);
+    for (const CommandDesign& entry : designTable().commands) {
+        if (entry.text.isEmpty())
+            continue;
+        QAction* action = command(entry.name);
         m_canvas->addAction(action);
         m_menu.append(action);
     }
 }
 
-QAction* DiagramWindow::menuAction(const QString& name) const {
-    for (QAction* action : m_menu) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    m_view->setGeometry(rect());
+    layOutDrawing();
+}
+
+void DiagramWindow::layOutDrawing() {
+    // The scale that fills the room the window has without scroll bars, the aspect kept.
+    const QSize designed =
+        Twips::toPixels(0, 0, design().clientWidth, design().clientHeight, Twips::designDpi())
+            .size();
+    const QSize room = m_view->maximumViewportSize();
+    const qreal fill =
+        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
+    m_drawingScale = std::max<qreal>(fill, 0.01) * m_zoom;
+    const QSize sheet(qRound(designed.width() * m_drawingScale),
+                      qRound(designed.height() * m_drawingScale));
+    m_sheet->resize(sheet);
+    m_canvas->setGeometry(m_sheet->rect());
+    FormBuilder::place(elements(), design(), m_drawingScale);
+}
+
+void DiagramWindow::setZoom(qreal zoom) {
+    zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    layOutDrawing();
+}
+
+void DiagramWindow::zoomIn() {
+    setZoom(m_zoom * zoomStep);
+}
+
+void DiagramWindow::zoomOut() {
+    setZoom(m_zoom / zoomStep);
+}
+
+void DiagramWindow::zoomReset() {
+    setZoom(1);
 }
 
 void DiagramWindow::initialize() {
@@ -112,18 +190,6 @@ void DiagramWindow::initialize() {
     // copied from it, show the record as it was when the window was loaded.
     m_record = TemplateRecord::current();
     populateDiagram(m_canvas->model(), m_record);
-}
-
-bool DiagramWindow::runHandler(const QString& name) {
-    if (name == QLatin1String("cmdBack_Click"))
-        back();
-    else if (name == QLatin1String("cmdPrint_Click"))
-        printDiagram();
-    else if (name == QLatin1String("cmdExit_Click"))
-        exitProgram();
-    else
-        return Form::runHandler(name);
-    return true;
 }
 
 void DiagramWindow::back() {
@@ -143,20 +209,21 @@ void DiagramWindow::setMenuEnabled(bool enabled) {
 
 PageLayout::PaintFunction DiagramWindow::paintFunction() const {
     return [this](QPainter& painter) {
-        m_canvas->paintInTwips(painter);
+        m_canvas->paintOutput(painter);
     };
 }
 
 void DiagramWindow::startPrint(bool withDialog) {
+    PrintService& printer = PrintService::of(forms());
     // A press that arrives while a print is under way starts nothing: one print per press.
-    if (forms().isPrinting())
+    if (printer.isBusy())
         return;
     setButtonsVisible(false);
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
-    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+    const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
@@ -187,6 +254,10 @@ void DiagramWindow::exportDiagram() {
         {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
         {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
         {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+        {Format::Mermaid, QT_TR_NOOP("Mermaid flowchart (*.mmd *.mermaid)")},
+        {Format::Markdown, QT_TR_NOOP("Markdown with a Mermaid flowchart (*.md)")},
+        {Format::PlantUml, QT_TR_NOOP("PlantUML diagram (*.puml *.plantuml)")},
+        {Format::Dot, QT_TR_NOOP("Graphviz DOT graph (*.dot *.gv)")},
     };
     QStringList names;
     for (const auto& [format, filter] : filters)
@@ -195,7 +266,8 @@ void DiagramWindow::exportDiagram() {
         this,
         {.mode = FileDialogRequest::Mode::Save,
          .title = tr("Export Diagram"),
-         .path = QDir::home().filePath(design().text(design().caption) + QStringLiteral(".pdf")),
+         .path = FileFolders::suggestedPath(forms().answersFile(), design().text(design().caption),
+                                            DiagramExport::extension(Format::Pdf)),
          .filters = names,
          .selectedFilter = names.constFirst()});
     if (answer.path.isEmpty())
@@ -208,24 +280,26 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
-        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QByteArray bytes = DiagramExport::isText(*format)
+                                 ? DiagramExport::renderText(*format, m_record)
+                                 : DiagramExport::render(*format, DiagramCanvas::frame().size(),
+                                                         m_record.SystemName, paintFunction());
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
-    if (!problem.isEmpty())
+    if (problem.isEmpty())
+        FileFolders::remember(path);
+    else
         forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
                              .arg(QDir::toNativeSeparators(path), problem));
 }
 
 void DiagramWindow::copyDiagram() {
     const PageLayout::PaintFunction paint = paintFunction();
-    const QSizeF size = DiagramCanvas::twipsSize();
+    const QSizeF size = DiagramCanvas::frame().size();
     const QString title = m_record.SystemName;
-    Clipboard::putPicture(
-        DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
-                              DiagramExport::defaultPngSize(size, devicePixelRatioF())),
-        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
+    Clipboard::putPicture(DiagramExport::render(DiagramExport::Format::Png, size, title, paint),
+                          DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
+                          DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
 }
 
 void DiagramWindow::exitProgram() {

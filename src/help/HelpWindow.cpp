@@ -6,7 +6,7 @@
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
 
-#include <QPushButton>
+#include <QEvent>
 
 namespace {
 
@@ -71,9 +71,13 @@ FormDesign makeDesign(const HelpLayout& h) {
         .font = arial(9.75, true),
         .backColor = SystemColor::ButtonFace,
         .tabIndex = 2,
+        .onClick = memberHandler(&HelpWindow::closeHelp),
     });
-    d.keys = {
-        {QKeySequence::Cancel, QKeySequence(Qt::Key_Escape), QStringLiteral("cmdClose_Click")}};
+    // Esc leaves the help as Close does.
+    d.commands = {{.name = QStringLiteral("keyClose"),
+                   .key = QKeySequence::Cancel,
+                   .fallback = QKeySequence(Qt::Key_Escape),
+                   .run = memberHandler(&HelpWindow::closeHelp)}};
     return d;
 }
 
@@ -103,8 +107,25 @@ const FormDesign& helpDesign(WindowName window) {
 
 HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
     : Form(forms, designTable(window)) {
-    connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
-            &HelpWindow::closeHelp);
+    m_page = forms.window(pageOf(window));
+    if (m_page)
+        m_page->installEventFilter(this);
+}
+
+QRect HelpWindow::placementAnchor() const {
+    const Form* page = forms().window(pageOf(windowName()));
+    return page && page->isVisible() ? page->frameGeometry() : QRect();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only the program hides a page on purpose; a minimised page comes back with its help.
+    const bool pageLeft = (event->type() == QEvent::Hide && !event->spontaneous()) ||
+                          event->type() == QEvent::Destroy;
+    if (pageLeft && watched == m_page) {
+        watched->removeEventFilter(this);
+        forms().unload(windowName());
+    }
+    return Form::eventFilter(watched, event);
 }
 
 const FormDesign& HelpWindow::designTable(WindowName window) {
@@ -133,13 +154,6 @@ void HelpWindow::closeHelp() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
-}
-
-bool HelpWindow::runHandler(const QString& name) {
-    if (name != QLatin1String("cmdClose_Click"))
-        return Form::runHandler(name);
-    closeHelp();
-    return true;
 }
 
 void HelpWindow::windowSystemClose() {

@@ -3,6 +3,7 @@
 
 #include "output/DiagramExport.h"
 
+#include "output/DiagramText.h"
 #include "shell/WholeFile.h"
 
 #include "shell/Twips.h"
@@ -12,7 +13,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
+#include <array>
 #include <cmath>
 
 #include <unistd.h>
@@ -58,58 +62,207 @@ QByteArray withoutForbiddenCharacters(QByteArray svg) {
     return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
 }
 
+// The pixels of an ordinary screen: an output's size does not depend on the desktop's.
+constexpr int screenDpi = 96;
+
+// A font family as CSS names it: Qt's own generic names become CSS's, others are quoted.
+QString cssFamily(QString family) {
+    family.remove(u'\'').remove(u'"');
+    family = family.trimmed();
+    if (family.compare(u"Sans Serif", Qt::CaseInsensitive) == 0 || family == u"sans-serif")
+        return QStringLiteral("sans-serif");
+    if (family.compare(u"Serif", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("serif");
+    if (family.compare(u"Monospace", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("monospace");
+    return family.isEmpty() ? QString() : u'\'' + family + u'\'';
+}
+
+// The family list that every renderer can follow: the family drawn with, the families that
+// share its metrics (so captions keep their widths on a system without it), then the
+// generic family.
+QString fontFamilies(const QString& family) {
+    // clang-format off
+    static const QList<QStringList> sameMetrics = {
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")},
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")},
+    };
+    // clang-format on
+    QStringList names;
+    for (const QString& name : family.split(u',', Qt::SkipEmptyParts)) {
+        QStringList wanted{name};
+        for (const QStringList& group : sameMetrics) {
+            if (cssFamily(group.constFirst()) == cssFamily(name))
+                wanted = group;
+        }
+        for (const QString& each : std::as_const(wanted)) {
+            const QString css = cssFamily(each);
+            if (!css.isEmpty() && !names.contains(css))
+                names.append(css);
+        }
+    }
+    const QString last = names.isEmpty() ? QString() : names.constLast();
+    if (last != u"serif" && last != u"sans-serif" && last != u"monospace")
+        names.append(QStringLiteral("sans-serif"));
+    return names.join(QStringLiteral(", "));
+}
+
+// Qt's SVG as every renderer draws it the same: the page size in real units beside the view
+// box, no strokes that keep their width on screen (their width is in the drawing's own units
+// already, and renderers that ignore the effect would draw them a twentieth as wide), and
+// fonts with a generic family to fall back on. Read and written again as XML, so that no text
+// of the drawing can change the file's structure.
+QByteArray portableSvg(const QByteArray& svg, const QSizeF& twipsSize) {
+    QXmlStreamReader in(svg);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(false);
+    const QString width = QString::number(twipsSize.width() / Twips::perInch * 25.4, 'f', 2);
+    const QString height = QString::number(twipsSize.height() / Twips::perInch * 25.4, 'f', 2);
+    while (!in.atEnd()) {
+        switch (in.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument();
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        case QXmlStreamReader::StartElement: {
+            // Declared before the element starts, so that it is the element's own.
+            for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations()) {
+                if (ns.prefix().isEmpty())
+                    writer.writeDefaultNamespace(ns.namespaceUri().toString());
+                else
+                    writer.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+            }
+            writer.writeStartElement(in.namespaceUri().toString(), in.name().toString());
+            const bool root = in.name() == u"svg";
+            for (const QXmlStreamAttribute& attribute : in.attributes()) {
+                const QString name = attribute.qualifiedName().toString();
+                QString value = attribute.value().toString();
+                if (name == u"vector-effect")
+                    continue;
+                if (root && name == u"width")
+                    value = width + QStringLiteral("mm");
+                else if (root && name == u"height")
+                    value = height + QStringLiteral("mm");
+                else if (name == u"font-family")
+                    value = fontFamilies(value);
+                if (attribute.namespaceUri().isEmpty())
+                    writer.writeAttribute(name, value);
+                else
+                    writer.writeAttribute(attribute.namespaceUri().toString(),
+                                          attribute.name().toString(), value);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (in.isCDATA())
+                writer.writeCDATA(in.text().toString());
+            else
+                writer.writeCharacters(in.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            writer.writeComment(in.text().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    if (in.hasError())
+        return {};
+    return out;
+}
+
 } // namespace
 
 namespace DiagramExport {
 
+namespace {
+
+// Each format's name for --format and its extensions (the first is the one a name gets).
+struct FormatInfo {
+    Format format;
+    const char* name;
+    std::array<const char*, 2> extensions; // the second may be nullptr
+};
+// clang-format off
+const FormatInfo formats[] = {
+    {Format::Pdf,      "pdf",      {"pdf",  nullptr}},
+    {Format::Svg,      "svg",      {"svg",  nullptr}},
+    {Format::Png,      "png",      {"png",  nullptr}},
+    {Format::Mermaid,  "mermaid",  {"mmd",  "mermaid"}},
+    {Format::Markdown, "md",       {"md",   nullptr}},
+    {Format::PlantUml, "plantuml", {"puml", "plantuml"}},
+    {Format::Dot,      "dot",      {"dot",  "gv"}},
+};
+// clang-format on
+
+const FormatInfo& infoOf(Format format) {
+    for (const FormatInfo& info : formats) {
+        if (info.format == format)
+            return info;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 std::optional<Format> formatNamed(const QString& name) {
-    const QString n = name.toLower();
-    if (n == u"pdf")
-        return Format::Pdf;
-    if (n == u"svg")
-        return Format::Svg;
-    if (n == u"png")
-        return Format::Png;
+    for (const FormatInfo& info : formats) {
+        if (name.compare(QLatin1String(info.name), Qt::CaseInsensitive) == 0)
+            return info.format;
+    }
     return std::nullopt;
 }
 
 std::optional<Format> formatOfPath(const QString& path) {
-    return formatNamed(QFileInfo(path).suffix());
+    const QString suffix = QFileInfo(path).suffix();
+    for (const FormatInfo& info : formats) {
+        for (const char* extension : info.extensions) {
+            if (extension && suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
+                return info.format;
+        }
+    }
+    return std::nullopt;
 }
 
 QString extension(Format format) {
-    switch (format) {
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Png:
-        return QStringLiteral("png");
-    }
-    return {};
+    return QLatin1String(infoOf(format).extensions[0]);
 }
 
-QString mimeType(Format format) {
+bool isText(Format format) {
+    return format != Format::Pdf && format != Format::Svg && format != Format::Png;
+}
+
+QByteArray renderText(Format format, const TemplateRecord& record) {
     switch (format) {
+    case Format::Mermaid:
+        return DiagramText::source(DiagramText::Syntax::Mermaid, record).toUtf8();
+    case Format::Markdown:
+        return DiagramText::source(DiagramText::Syntax::Markdown, record).toUtf8();
+    case Format::PlantUml:
+        return DiagramText::source(DiagramText::Syntax::PlantUml, record).toUtf8();
+    case Format::Dot:
+        return DiagramText::source(DiagramText::Syntax::Dot, record).toUtf8();
     case Format::Pdf:
-        return QStringLiteral("application/pdf");
     case Format::Svg:
-        return QStringLiteral("image/svg+xml");
     case Format::Png:
-        return QStringLiteral("image/png");
+        break;
     }
     return {};
 }
 
 QSize pixelSize(const QSizeF& twipsSize) {
-    return QSize(Twips::toPixels(qRound(twipsSize.width())),
-                 Twips::toPixels(qRound(twipsSize.height())));
+    return QSize(Twips::toPixels(qRound(twipsSize.width()), screenDpi),
+                 Twips::toPixels(qRound(twipsSize.height()), screenDpi));
 }
 
-QSize defaultPngSize(const QSizeF& twipsSize, qreal devicePixelRatio) {
-    const QSize pixels = pixelSize(twipsSize);
-    const qreal factor = 2 * std::max<qreal>(devicePixelRatio, 1);
-    return QSize(qRound(pixels.width() * factor), qRound(pixels.height() * factor));
+QSize defaultPngSize(const QSizeF& twipsSize) {
+    return pixelSize(twipsSize) * 2;
 }
 
 QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
@@ -119,36 +272,45 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
     const QString shownTitle = titleText(title);
     switch (format) {
     case Format::Pdf:
-        if (!PageLayout::writePdf(buffer, PageLayout::defaultLayout(), twipsSize, shownTitle,
-                                  paint))
+        if (!PageLayout::writePdf(buffer, PageLayout::pageFor(QPageSize(), twipsSize), twipsSize,
+                                  shownTitle, paint, PageLayout::Orientation::AsGiven))
             return {};
         break;
     case Format::Svg: {
+        QBuffer drawn;
+        drawn.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
+        svg.setOutputDevice(&drawn);
         svg.setTitle(QLatin1String(titleWord));
         svg.setDescription(QStringLiteral("Drawn by Tessaline"));
-        // Shown at the window's size, drawn in twips: the captions keep their exact places.
+        // Shown at the drawing's size on an ordinary screen, drawn in twips: the captions keep
+        // their exact places.
         svg.setSize(pixelSize(twipsSize));
         svg.setViewBox(QRectF(QPointF(0, 0), twipsSize));
-        svg.setResolution(qRound(Twips::designDpi()));
+        svg.setResolution(screenDpi);
         QPainter painter;
         if (!painter.begin(&svg))
             return {};
         paint(painter);
         if (!painter.end())
             return {};
-        QByteArray bytes = withoutForbiddenCharacters(buffer.data());
+        // The title goes in escaped before the file is read as XML: the word of ours stands
+        // where Qt put it, as Qt put it.
+        QByteArray raw = withoutForbiddenCharacters(drawn.data());
         const QByteArray mark = QByteArray("<title>") + titleWord + "</title>";
-        const qsizetype at = bytes.indexOf(mark);
+        const qsizetype at = raw.indexOf(mark);
         if (at < 0)
             return {};
-        return bytes.replace(at, mark.size(),
-                             "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
+        raw.replace(at, mark.size(), "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
+        const QByteArray portable = portableSvg(raw, twipsSize);
+        if (portable.isEmpty())
+            return {};
+        buffer.write(portable);
+        break;
     }
     case Format::Png: {
         if (pngSize.isEmpty())
-            pngSize = defaultPngSize(twipsSize, 1);
+            pngSize = defaultPngSize(twipsSize);
         QImage image(pngSize, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return {};
@@ -163,6 +325,12 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
             return {};
         break;
     }
+    case Format::Mermaid:
+    case Format::Markdown:
+    case Format::PlantUml:
+    case Format::Dot:
+        // Written from the record by renderText, not drawn.
+        return {};
     }
     return buffer.data();
 }

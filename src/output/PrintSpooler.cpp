@@ -22,11 +22,9 @@
 #include <condition_variable>
 #include <mutex>
 
+// Every text here, the outcome messages among them, is the spooler's and is translated in its
+// context.
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Printing", text);
-}
 
 QString inParentheses(const QString& detail) {
     QString text = detail.trimmed();
@@ -65,7 +63,7 @@ Printing::Outcome spool(Printing::Backend& backend, const QByteArray& pdf, Print
         return outcome;
     };
     if (!QFileInfo(folder).isDir())
-        return failed(tr("the folder does not exist"));
+        return failed(Printing::Spooler::tr("the folder does not exist"));
     QTemporaryFile file(folder + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!file.open())
         return failed(file.errorString());
@@ -92,79 +90,94 @@ QString message(const Outcome& o) {
     case Result::Cancelled:
         return {};
     case Result::Queued:
-        return tr("The diagram was sent to the printer \"%1\", but that printer is stopped%2. "
-                  "The page waits in its queue and prints once the printer is started again. "
-                  "To print it elsewhere, choose another printer with Print\u2026 (Ctrl+P).")
+        return Spooler::tr(
+                   "The diagram was sent to the printer \"%1\", but that printer is stopped%2. "
+                   "The page waits in its queue and prints once the printer is started again. "
+                   "To print it elsewhere, choose another printer with Print\u2026 (Ctrl+P).")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NoAnswer:
-        return tr("The diagram was not printed: the print system did not answer within %1 "
-                  "seconds. It may be busy or out of order; try again later, or ask whoever "
-                  "looks after the printers.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system did not answer within %1 "
+                   "seconds. It may be busy or out of order; try again later, or ask whoever "
+                   "looks after the printers.")
             .arg(answerTimeoutSeconds);
     case Result::TooSlow:
-        return tr("The diagram was not printed: the print system answered so slowly that it had "
-                  "not taken the page after %1 seconds, and the program gave up. Nothing was "
-                  "left in its queue; try again later, or ask whoever looks after the printers.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system answered so slowly that it had "
+                   "not taken the page after %1 seconds, and the program gave up. Nothing was "
+                   "left in its queue; try again later, or ask whoever looks after the printers.")
             .arg(deadlineSeconds);
     case Result::NotRunning:
-        return tr("The diagram was not printed: the print system (CUPS) is not running; nothing "
-                  "answers at \"%1\". Start the print service, or ask whoever looks after the "
-                  "printers, then press Print again.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system (CUPS) is not running; nothing "
+                   "answers at \"%1\". Start the print service, or ask whoever looks after the "
+                   "printers, then press Print again.")
             .arg(o.detail);
     case Result::ConnectionLost:
-        return tr("The diagram was not printed: the print system closed the connection before "
-                  "it had the page%1, and nothing was left in its queue. Press Print again; if "
-                  "it happens again, ask whoever looks after the printers.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system closed the connection before "
+                   "it had the page%1, and nothing was left in its queue. Press Print again; if "
+                   "it happens again, ask whoever looks after the printers.")
             .arg(inParentheses(o.detail));
     case Result::Unconfirmed:
-        return tr("The diagram was sent to the printer \"%1\", but the print system did not "
-                  "confirm that it took the page%2. It may print all the same: look at the "
-                  "printer's queue before you print it again.")
+        return Spooler::tr(
+                   "The diagram was sent to the printer \"%1\", but the print system did not "
+                   "confirm that it took the page%2. It may print all the same: look at the "
+                   "printer's queue before you print it again.")
             .arg(o.printer, inParentheses(o.detail));
     case Result::Unreachable:
-        return tr("The diagram was not printed: the print system (CUPS) is not running or "
-                  "cannot be reached%1. Start the print service, or ask whoever looks after the "
-                  "printers, then press Print again.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system (CUPS) is not running or "
+                   "cannot be reached%1. Start the print service, or ask whoever looks after the "
+                   "printers, then press Print again.")
             .arg(inParentheses(o.detail));
     case Result::NoPrinter:
-        return tr("No printer is set up, so the diagram was not printed. Add a printer in the "
-                  "system's printer settings, then press Print again.");
+        return Spooler::tr(
+            "No printer is set up, so the diagram was not printed. Add a printer in the "
+            "system's printer settings, then press Print again.");
     case Result::PrinterMissing:
-        return tr("The diagram was not printed: the default printer \"%1\" set in %2 does not "
-                  "exist. Choose another printer with Print\u2026 (Ctrl+P), or set a printer that "
-                  "exists as the default.")
+        return Spooler::tr(
+                   "The diagram was not printed: the default printer \"%1\" set in %2 does not "
+                   "exist. Choose another printer with Print\u2026 (Ctrl+P), or set a printer that "
+                   "exists as the default.")
             .arg(o.printer, o.detail);
     case Result::NoDefault:
-        return tr("The diagram was not printed: there are printers, but none of them is the "
-                  "default. Choose one with Print\u2026 (Ctrl+P), or make one the default in the "
-                  "system's printer settings.");
+        return Spooler::tr(
+            "The diagram was not printed: there are printers, but none of them is the "
+            "default. Choose one with Print\u2026 (Ctrl+P), or make one the default in the "
+            "system's printer settings.");
     case Result::PageNotWritten:
         if (o.intoFile)
-            return tr("The diagram was not saved: the file \"%1\" could not be written%2. "
-                      "Choose another file with Print\u2026 (Ctrl+P).")
+            return Spooler::tr("The diagram was not saved: the file \"%1\" could not be written%2. "
+                               "Choose another file with Print\u2026 (Ctrl+P).")
                 .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail));
-        return tr("The diagram was not printed: the page could not be written to the temporary "
-                  "folder \"%1\"%2. Nothing was sent to the printer \"%3\", which is not at "
-                  "fault. Free some space in that folder, or make sure that it exists, then "
-                  "press Print again.")
+        return Spooler::tr(
+                   "The diagram was not printed: the page could not be written to the temporary "
+                   "folder \"%1\"%2. Nothing was sent to the printer \"%3\", which is not at "
+                   "fault. Free some space in that folder, or make sure that it exists, then "
+                   "press Print again.")
             .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail), o.printer);
     case Result::NotAccepting:
-        return tr("The diagram was not printed: the printer \"%1\" is not accepting jobs%2. "
-                  "Choose another printer with Print\u2026 (Ctrl+P), or try again once it "
-                  "accepts jobs.")
+        return Spooler::tr(
+                   "The diagram was not printed: the printer \"%1\" is not accepting jobs%2. "
+                   "Choose another printer with Print\u2026 (Ctrl+P), or try again once it "
+                   "accepts jobs.")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NotAuthorized:
-        return tr("The diagram was not printed: the printer \"%1\" needs a login, and none was "
-                  "given%2. Press Print again and log in, or choose another printer with "
-                  "Print\u2026 (Ctrl+P).")
+        return Spooler::tr(
+                   "The diagram was not printed: the printer \"%1\" needs a login, and none was "
+                   "given%2. Press Print again and log in, or choose another printer with "
+                   "Print\u2026 (Ctrl+P).")
             .arg(o.printer, inParentheses(o.detail));
     case Result::Failed:
-        return tr("The diagram was not printed: the print system refused the job for \"%1\"%2. "
-                  "Choose another printer with Print\u2026 (Ctrl+P), or try again later.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system refused the job for \"%1\"%2. "
+                   "Choose another printer with Print\u2026 (Ctrl+P), or try again later.")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NotLoaded:
-        return tr("The diagram was not printed: the program's printing library could not be "
-                  "loaded%1. Installing Tessaline again brings it back.")
+        return Spooler::tr(
+                   "The diagram was not printed: the program's printing library could not be "
+                   "loaded%1. Installing Tessaline again brings it back.")
             .arg(inParentheses(o.detail));
     }
     return {};
@@ -308,11 +321,9 @@ bool Spooler::print(const QString& title, const QSizeF& size,
                 finish(printer);
                 return;
             }
-            QPageLayout layout = PageLayout::defaultLayout();
-            if (printer.paper.isValid())
-                layout.setPageSize(printer.paper, layout.minimumMargins());
             const std::optional<QByteArray> pdf =
-                renderPdf(title, layout, size, paint, PageLayout::Orientation::Best);
+                renderPdf(title, PageLayout::pageFor(printer.paper, size), size, paint,
+                          PageLayout::Orientation::AsGiven);
             if (!pdf) {
                 finish(Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")});
                 return;
@@ -341,8 +352,8 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
                 finish(probe);
                 return;
             }
-            const QPageLayout initial =
-                PageLayout::bestOrientation(PageLayout::defaultLayout(), size);
+            // The page that Print would send; the preview shows the page as the dialog has it.
+            const QPageLayout initial = PageLayout::pageFor(probe.paper, size);
             const std::optional<DialogChoice> choice = backend->choose(
                 parent, title, initial,
                 [size, paint](QPagedPaintDevice& device, const QPageLayout& layout) {

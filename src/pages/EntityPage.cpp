@@ -9,7 +9,6 @@
 #include "shell/WindowLayer.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -39,16 +38,6 @@ long long textToNumber(const QString& text) {
 EntityPage::EntityPage(WindowLayer& forms, const EntityPageTable& table)
     : Form(forms, table.design)
     , m_table(table) {
-    for (const EntityHandler& handler : m_table.handlers) {
-        QWidget* widget = element(handler.element);
-        const auto run = handler.run;
-        // A pick runs the handler every time, the item already shown included, by mouse or
-        // keyboard alike.
-        if (auto* list = qobject_cast<QComboBox*>(widget))
-            connect(list, &QComboBox::activated, this, [this, run] { (this->*run)(); });
-        else if (auto* button = qobject_cast<QPushButton*>(widget))
-            connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
-    }
     // The builder names a row's box after its row label; the caption under the box is added
     // here, so each of the twelve boxes has a name of its own.
     const auto caption = [this](const QString& label) {
@@ -61,20 +50,6 @@ EntityPage::EntityPage(WindowLayer& forms, const EntityPageTable& table)
                                           caption(m_table.entityCaptions[row - 1]));
         flowBox(row)->setAccessibleName(rowName + u' ' + caption(m_table.flowCaptions[row - 1]));
     }
-}
-
-bool EntityPage::invoke(const QString& handlerName) {
-    for (const EntityHandler& handler : m_table.handlers) {
-        if (handler.name == handlerName) {
-            (this->*handler.run)();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool EntityPage::runHandler(const QString& name) {
-    return invoke(name) || Form::runHandler(name);
 }
 
 QComboBox* EntityPage::combo() const {
@@ -113,10 +88,23 @@ void EntityPage::countPicked() {
         entityBox(row)->setBackColor(SystemColor::GrayText);
         flowBox(row)->setBackColor(SystemColor::GrayText);
     }
+    // A row that closes keeps what was typed into it aside and shows nothing; a row that opens
+    // again shows it once more. Only the open rows reach the record.
     for (int row = open + 1; row <= rowCount; ++row) {
+        if (row <= m_openRows)
+            m_kept[row - 1] = {entityBox(row)->text(), flowBox(row)->text()};
         entityBox(row)->clear();
         flowBox(row)->clear();
     }
+    for (int row = m_openRows + 1; row <= open; ++row) {
+        KeptRow& kept = m_kept[row - 1];
+        if (!kept.entity.isEmpty())
+            entityBox(row)->setText(kept.entity);
+        if (!kept.flow.isEmpty())
+            flowBox(row)->setText(kept.flow);
+        kept = {};
+    }
+    m_openRows = open;
 }
 
 void EntityPage::forward() {
@@ -129,7 +117,7 @@ void EntityPage::forward() {
     const QColor open = systemColor(SystemColor::WindowBackground);
     for (int row = 1; row <= rowCount; ++row) {
         for (TextBox* box : {entityBox(row), flowBox(row)}) {
-            if (box->text().isEmpty() && box->backColor() == open) {
+            if (isBlank(box->text()) && box->backColor() == open) {
                 forms().tellUser(PageMessages::fillTheBoxes());
                 box->setFocus(Qt::OtherFocusReason);
                 return;
@@ -154,6 +142,13 @@ void EntityPage::saveAnswers(TemplateRecord& record) const {
 }
 
 void EntityPage::showAnswers(const TemplateRecord& record) {
+    // What the page held before, the rows kept aside included, gives way to the record.
+    m_kept = {};
+    m_openRows = 0;
+    for (int row = 1; row <= rowCount; ++row) {
+        for (TextBox* box : {entityBox(row), flowBox(row)})
+            box->clear();
+    }
     const RecordField* countField = recordField(windowName(), FieldKind::Count);
     const int index = combo()->findText(record.*countField->member, Qt::MatchExactly);
     if (index < 0) {
@@ -162,7 +157,6 @@ void EntityPage::showAnswers(const TemplateRecord& record) {
             for (TextBox* box : {entityBox(row), flowBox(row)}) {
                 box->setEnabled(false);
                 box->setBackColor(SystemColor::GrayText);
-                box->clear();
             }
         }
         return;

@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-class EntityPage;
 class QComboBox;
 class TextBox;
 
@@ -17,13 +16,6 @@ class TextBox;
 struct RecordWrite {
     QString element;
     QString TemplateRecord::*field;
-};
-
-// Which element's click runs which handler, under the handler's own name.
-struct EntityHandler {
-    QString element;
-    QString name;
-    void (EntityPage::*run)();
 };
 
 // Everything in which the input and the output entities pages differ.
@@ -37,7 +29,6 @@ struct EntityPageTable {
     std::array<QString, 6> entityCaptions;
     std::array<QString, 6> flowCaptions;
     std::vector<RecordWrite> writes; // in the order they are stored
-    std::vector<EntityHandler> handlers;
     WindowName backWindow;
     WindowName helpWindow;
     WindowName nextWindow;
@@ -50,7 +41,8 @@ const EntityPageTable& entityPageTable(WindowName window);
 
 // An entity page: a count list that opens that many rows of two boxes, an entity name and a
 // data-flow name. The boxes' background colour is the page's only record of which rows are
-// open; the forward command reads it back.
+// open; the forward command reads it back. A row that a smaller count closes shows nothing but
+// keeps its text while the page is loaded, and shows it again when a count opens it.
 class EntityPage : public Form {
     Q_OBJECT
 public:
@@ -61,11 +53,6 @@ public:
     EntityPage(WindowLayer& forms, EntityPageTable&& table) = delete;
 
     const EntityPageTable& table() const { return m_table; }
-
-    // Runs the handler that the page's table gives this name ("Combo1_Click",
-    // "cmdSubmit_Click"); false when the page has none of that name.
-    bool invoke(const QString& handlerName);
-    bool runHandler(const QString& name) override;
 
     void countPicked();
     void forward();
@@ -84,5 +71,12 @@ public:
     TextBox* flowBox(int row) const;
 
 private:
+    struct KeptRow {
+        QString entity, flow;
+    };
+
     const EntityPageTable& m_table;
+    // How many rows the last pick opened, and what the rows beyond it held when they closed.
+    int m_openRows = 0;
+    std::array<KeptRow, rowCount> m_kept{};
 };

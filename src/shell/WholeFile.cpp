@@ -18,13 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The helpers are inside the namespace, so the catalogue files their texts under its name.
-namespace WholeFile {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WholeFile", text);
-}
+// The problems are told to the user in the windows, in the user's language.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
 
 QString systemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -34,18 +33,18 @@ QString systemText(int error) {
 std::optional<QString> commonReason(int error) {
     switch (error) {
     case ENOTDIR:
-        return tr("a part of its path is not a folder");
+        return Tr::tr("a part of its path is not a folder");
     case ELOOP:
-        return tr("its name leads into a loop of symbolic links");
+        return Tr::tr("its name leads into a loop of symbolic links");
     case ENAMETOOLONG:
-        return tr("its name is too long");
+        return Tr::tr("its name is too long");
     case EISDIR:
-        return tr("it is a folder");
+        return Tr::tr("it is a folder");
     case EMFILE:
     case ENFILE:
-        return tr("too many files are open");
+        return Tr::tr("too many files are open");
     case ENOMEM:
-        return tr("the system is out of memory");
+        return Tr::tr("the system is out of memory");
     default:
         return std::nullopt;
     }
@@ -56,29 +55,29 @@ QString writeReason(int error) {
         return *common;
     switch (error) {
     case ENOSPC:
-        return tr("the disk is full");
+        return Tr::tr("the disk is full");
     case EDQUOT:
-        return tr("the disk quota is used up");
+        return Tr::tr("the disk quota is used up");
     case EFBIG:
-        return tr("the file would be larger than this system allows");
+        return Tr::tr("the file would be larger than this system allows");
     case EROFS:
-        return tr("the disk is read-only");
+        return Tr::tr("the disk is read-only");
     case EACCES:
     case EPERM:
-        return tr("you are not allowed to write there");
+        return Tr::tr("you are not allowed to write there");
     case ENOENT:
-        return tr("the folder it goes in does not exist");
+        return Tr::tr("the folder it goes in does not exist");
     case EIO:
-        return tr("the disk reported an error while writing");
+        return Tr::tr("the disk reported an error while writing");
     case ENXIO:
-        return tr("no program is reading from it");
+        return Tr::tr("no program is reading from it");
     case EPIPE:
-        return tr("the program reading from it has stopped");
+        return Tr::tr("the program reading from it has stopped");
     case ETXTBSY:
     case EBUSY:
-        return tr("it is in use");
+        return Tr::tr("it is in use");
     default:
-        return tr("it cannot be written (%1)").arg(systemText(error));
+        return Tr::tr("it cannot be written (%1)").arg(systemText(error));
     }
 }
 
@@ -87,28 +86,28 @@ QString readReason(int error) {
         return *common;
     switch (error) {
     case ENOENT:
-        return tr("there is no such file");
+        return Tr::tr("there is no such file");
     case EACCES:
     case EPERM:
-        return tr("you are not allowed to read it");
+        return Tr::tr("you are not allowed to read it");
     case EIO:
-        return tr("the disk reported an error while reading it");
+        return Tr::tr("the disk reported an error while reading it");
     default:
-        return tr("it cannot be read (%1)").arg(systemText(error));
+        return Tr::tr("it cannot be read (%1)").arg(systemText(error));
     }
 }
 
 // What a file that is not a regular one is, as the reason it cannot be read as a file.
 QString kindProblem(mode_t mode) {
     if (S_ISDIR(mode))
-        return tr("it is a folder, not a file");
+        return Tr::tr("it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return tr("it is a pipe (FIFO), not a file");
+        return Tr::tr("it is a pipe (FIFO), not a file");
     if (S_ISSOCK(mode))
-        return tr("it is a socket, not a file");
+        return Tr::tr("it is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("it is a device, not a file");
-    return tr("it is not a regular file");
+        return Tr::tr("it is a device, not a file");
+    return Tr::tr("it is not a regular file");
 }
 
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -151,7 +150,7 @@ QString syncAndCheck(int descriptor, qint64 expectedSize) {
     if (::fstat(descriptor, &status) != 0)
         return writeReason(errno);
     if (expectedSize >= 0 && S_ISREG(status.st_mode) && status.st_size != expectedSize)
-        return tr("only %1 of its %2 bytes reached the disk")
+        return Tr::tr("only %1 of its %2 bytes reached the disk")
             .arg(qint64(status.st_size))
             .arg(expectedSize);
     return QString();
@@ -243,7 +242,7 @@ QByteArray temporaryName(const QByteArray& path) {
 QString replace(const QByteArray& path, const QByteArray& bytes, const struct stat* old) {
     // A file the user made read-only stays as it is, as it would for any program writing it.
     if (old && ::access(path.constData(), W_OK) != 0)
-        return tr("you are not allowed to change it");
+        return Tr::tr("you are not allowed to change it");
     QByteArray temporary;
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
@@ -292,6 +291,8 @@ QString replace(const QByteArray& path, const QByteArray& bytes, const struct st
 
 } // namespace
 
+namespace WholeFile {
+
 QString write(const QString& path, const QByteArray& bytes, PipeReader reader) {
     const Target target = resolve(QFile::encodeName(path));
     if (target.error != 0)
@@ -307,9 +308,9 @@ QString write(const QString& path, const QByteArray& bytes, PipeReader reader) {
         return replace(target.path, bytes, nullptr);
     }
     if (S_ISDIR(status.st_mode))
-        return tr("it is a folder");
+        return Tr::tr("it is a folder");
     if (S_ISSOCK(status.st_mode))
-        return tr("it is a socket, which takes no file");
+        return Tr::tr("it is a socket, which takes no file");
     if (!S_ISREG(status.st_mode))
         return writeDirectly(target.path, bytes, S_ISFIFO(status.st_mode), reader);
     return replace(target.path, bytes, &status);
@@ -339,10 +340,10 @@ ReadResult read(const QString& path, qint64 limit) {
         const int error = errno;
         struct stat link {};
         if (error == ENOENT && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return {{}, tr("it is a symbolic link to a file that does not exist")};
+            return {{}, Tr::tr("it is a symbolic link to a file that does not exist")};
         // Without the right to look into a folder on the way, the file cannot be seen at all.
         if (error == EACCES)
-            return {{}, tr("a folder on its way cannot be read")};
+            return {{}, Tr::tr("a folder on its way cannot be read")};
         return {{}, readReason(error)};
     }
     // Refused before it is opened: opening a pipe or a device may wait, or do something.

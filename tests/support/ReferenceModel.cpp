@@ -5,6 +5,8 @@
 
 #include "shell/WindowLayer.h"
 
+#include <utility>
+
 namespace {
 
 const QString fillMessage = QStringLiteral("You must fill the text box(s) !");
@@ -12,8 +14,6 @@ const QString countMessage = QStringLiteral("You must select number of entity(s)
 const QString exitQuestion = QStringLiteral("Do you want to exit?");
 const QString tessaline = QStringLiteral("Tessaline");
 const QString mirovane = QStringLiteral("Mirovane");
-constexpr int informationFlags = 64;
-constexpr int questionFlags = 36;
 
 bool isEntityPage(WindowName window) {
     return window == WindowName::frmQA2 || window == WindowName::frmQA3;
@@ -256,7 +256,8 @@ void ReferenceModel::show(WindowName window) {
             break;
         case WindowName::frmDiagram:
             populateDiagram();
-            setFocus(window, QStringLiteral("cmdBack"));
+            // The diagram opens on its default button, so Enter prints.
+            setFocus(window, QStringLiteral("cmdPrint"));
             break;
         case WindowName::frmHelp1:
         case WindowName::frmHelp2:
@@ -268,7 +269,24 @@ void ReferenceModel::show(WindowName window) {
     m_state[window] = WindowState::Visible;
 }
 
+// The help window of a page, which goes when the page is left.
+static std::optional<WindowName> helpOf(WindowName page) {
+    switch (page) {
+    case WindowName::frmQA1:
+        return WindowName::frmHelp1;
+    case WindowName::frmQA2:
+        return WindowName::frmHelp2;
+    case WindowName::frmQA3:
+        return WindowName::frmHelp3;
+    default:
+        return std::nullopt;
+    }
+}
+
 void ReferenceModel::hide(WindowName window) {
+    if (isLoaded(window) && m_state[window] == WindowState::Visible)
+        if (const std::optional<WindowName> help = helpOf(window))
+            unload(*help);
     if (isLoaded(window))
         m_state[window] = WindowState::Hidden;
 }
@@ -276,6 +294,9 @@ void ReferenceModel::hide(WindowName window) {
 void ReferenceModel::unload(WindowName window) {
     m_state[window] = WindowState::NotLoaded;
     m_focus.erase(window);
+    if (const std::optional<WindowName> help = helpOf(window))
+        if (isLoaded(*help))
+            unload(*help);
 }
 
 void ReferenceModel::unloadAll() {
@@ -318,14 +339,15 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::splashKey(bool typesCharacter
     return {};
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::clickButton(WindowName window,
-                                                               const QString& button, int answer) {
+QList<ReferenceModel::ExpectedBox>
+ReferenceModel::clickButton(WindowName window, const QString& button, MessageAnswer answer) {
     // A click gives the button the focus before it presses it.
     setFocus(window, button);
     return press(window, button, answer);
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window, int answer) {
+QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window,
+                                                              MessageAnswer answer) {
     if (window == WindowName::frmSplash2)
         return splashKey(true);
     const QString focused = focus(window);
@@ -344,7 +366,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window,
     }
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::closeWindow(WindowName window, int answer) {
+QList<ReferenceModel::ExpectedBox> ReferenceModel::closeWindow(WindowName window,
+                                                               MessageAnswer answer) {
     if (window == WindowName::frmSplash2) {
         unloadAll();
         endIfNothingLoaded();
@@ -442,15 +465,23 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::listKey(WindowName page, List
 void ReferenceModel::pick(WindowName page, int count) {
     EntityPage& p = page == WindowName::frmQA2 ? m_inputs : m_outputs;
     for (int row = count + 1; row <= 6; ++row) {
+        if (row <= p.count) {
+            p.keptEntity[row - 1] = p.entity[row - 1];
+            p.keptFlow[row - 1] = p.flow[row - 1];
+        }
         p.entity[row - 1].clear();
         p.flow[row - 1].clear();
+    }
+    for (int row = p.count + 1; row <= count; ++row) {
+        p.entity[row - 1] = std::exchange(p.keptEntity[row - 1], QString());
+        p.flow[row - 1] = std::exchange(p.keptFlow[row - 1], QString());
     }
     p.count = count;
     setFocus(page, entityStem(page) + QLatin1String("1"));
 }
 
 QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, const QString& button,
-                                                         int answer) {
+                                                         MessageAnswer answer) {
     switch (window) {
     case WindowName::frmQA1:
         if (button == QLatin1String("cmdNext"))
@@ -481,7 +512,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
             // No printer is reachable from the walk, so every print reports that it did not
             // go out; the buttons come back and the focus is on Print.
             setFocus(window, QStringLiteral("cmdPrint"));
-            return {ExpectedBox{QString(), informationFlags, tessaline}};
+            return {
+                ExpectedBox{QString(), MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
         return {};
     case WindowName::frmHelp1:
@@ -497,9 +529,11 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
 QList<ReferenceModel::ExpectedBox> ReferenceModel::systemNext() {
     const WindowName page = WindowName::frmQA1;
     for (const QString& box : textBoxes(page)) {
-        if (boxText(page, box).isEmpty()) {
+        // White space alone fills no box.
+        if (boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
-            return {ExpectedBox{fillMessage, informationFlags, tessaline}};
+            return {
+                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
     }
     m_record.SystemName = m_system.systemName;
@@ -514,12 +548,13 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
     const EntityPage& p = entityPage(page);
     if (p.count == 0) {
         setFocus(page, countList(page));
-        return {ExpectedBox{countMessage, informationFlags, tessaline}};
+        return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
     }
     for (const QString& box : textBoxes(page)) {
-        if (isEnabled(page, box) && boxText(page, box).isEmpty()) {
+        if (isEnabled(page, box) && boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
-            return {ExpectedBox{fillMessage, informationFlags, tessaline}};
+            return {
+                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
     }
     const QString count = QString::number(p.count);
@@ -552,9 +587,11 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::helpClose(WindowName help) {
     return {};
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::askToExit(int answer, bool diagramExit) {
-    const QList<ExpectedBox> boxes{ExpectedBox{exitQuestion, questionFlags, mirovane}};
-    if (answer == MsgBoxResult::No)
+QList<ReferenceModel::ExpectedBox> ReferenceModel::askToExit(MessageAnswer answer,
+                                                             bool diagramExit) {
+    const QList<ExpectedBox> boxes{
+        ExpectedBox{exitQuestion, MessageButtons::YesNo, MessageIcon::Question, mirovane}};
+    if (answer == MessageAnswer::No)
         return boxes;
     if (diagramExit) {
         // The diagram and the three pages go; a help window still open keeps the program.
