@@ -3,6 +3,8 @@
 
 #include "diagram/DiagramCanvas.h"
 
+#include "diagram/DiagramGeometry.h"
+#include "diagram/DiagramSlots.h"
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
@@ -120,16 +122,19 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const CaptionL
     painter.restore();
 }
 
+// A box is filled; a label without a border lies on the window's face or the system's fill,
+// which is its own colour, and is drawn without a fill that would hide a line beside its text.
 void drawLabel(QPainter& painter, const CanvasElementDesign& e, const CaptionLayout& caption) {
-    painter.fillRect(rectOf(e), systemColor(e.backColor));
-    if (e.border)
+    if (e.border) {
+        painter.fillRect(rectOf(e), systemColor(e.backColor));
         drawBorder(painter, rectOf(e), e.foreColor);
+    }
     drawCaption(painter, e, caption);
 }
 
 void drawShape(QPainter& painter, const CanvasElementDesign& e) {
     const QRectF rect = rectOf(e);
-    const qreal radius = std::min(rect.width(), rect.height()) / 8;
+    const qreal radius = DiagramGeometry::cornerRadius(rect);
     painter.save();
     // The corners are the only curves of the drawing; smoothing them keeps them round.
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -145,12 +150,29 @@ void drawShape(QPainter& painter, const CanvasElementDesign& e) {
     painter.restore();
 }
 
-void drawLine(QPainter& painter, const CanvasElementDesign& e) {
+void drawLine(QPainter& painter, const CanvasElementDesign& e, const QLineF& drawn) {
     painter.setPen(hairline(painter, e.foreColor));
     // Through the middle of its pixels, so a line of any whole number of device pixels covers
     // exactly the device pixels of the layout pixels it runs along.
     const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
-    painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2).translated(half, half));
+    painter.drawLine(drawn.translated(half, half));
+}
+
+// The labels whose captions are set at one size: each column's entity boxes and each side's
+// data-flow labels.
+std::vector<QStringList> captionGroups() {
+    std::vector<QStringList> groups;
+    for (DiagramSide side : {DiagramSide::Input, DiagramSide::Output}) {
+        QStringList boxes, flows;
+        for (int slot = 1; slot <= DiagramSlot::perSide; ++slot) {
+            const DiagramSlot named = DiagramSlot::of(side, slot);
+            boxes.append(named.box);
+            flows.append(named.dataFlow);
+        }
+        groups.push_back(boxes);
+        groups.push_back(flows);
+    }
+    return groups;
 }
 
 } // namespace
@@ -161,21 +183,57 @@ DiagramCanvas::DiagramCanvas(QWidget* parent)
     setObjectName(QStringLiteral("DiagramCanvas"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&m_model, &DiagramCanvasModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &DiagramCanvasModel::changed, this, [this] {
+        m_captionsSet = false;
+        update();
+    });
 }
 
 QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
+void DiagramCanvas::setCaptions() const {
+    const int count = m_model.count();
+    std::vector<bool> shown(count);
+    for (int i = 0; i < count; ++i)
+        shown[i] = m_model.isVisible(i);
+    std::vector<CaptionSetter> setters;
+    setters.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const CanvasElementDesign& e = m_model.design(i);
+        setters.emplace_back(e, e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown)
+                                                            : QRectF());
+    }
+    // A group starts where the hardest of its shown captions is held; a caption that no attempt
+    // holds ends in an ellipsis whatever the others do, and leaves the rest alone.
+    std::vector<int> from(count, 0);
+    for (const QStringList& group : captionGroups()) {
+        int start = 0;
+        std::vector<int> members;
+        for (const QString& name : group) {
+            const int i = m_model.find(name);
+            if (i < 0 || !shown[i])
+                continue;
+            members.push_back(i);
+            start = std::max(start, setters[i].holdingAttempt(m_model.caption(i)));
+        }
+        for (int i : members)
+            from[i] = start;
+    }
+    m_captions.clear();
+    m_captions.resize(count);
+    for (int i = 0; i < count; ++i) {
+        if (m_model.design(i).kind == CanvasKind::Label)
+            m_captions[i] = setters[i].set(m_model.caption(i), from[i]);
+    }
+    m_captionsSet = true;
+}
+
 const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
-    if (m_captions.size() != static_cast<size_t>(m_model.count()))
-        m_captions.resize(m_model.count());
-    CachedCaption& cached = m_captions[index];
-    const QString caption = m_model.caption(index);
-    if (!cached.layout.layout || cached.caption != caption)
-        cached = CachedCaption{caption, CaptionSetter(m_model.design(index)).set(caption)};
-    return cached.layout;
+    if (!m_captionsSet || m_captions.size() != static_cast<size_t>(m_model.count()))
+        setCaptions();
+    return m_captions[index];
 }
 
 CaptionFit DiagramCanvas::captionFit(const QString& element) const {
@@ -211,13 +269,15 @@ void DiagramCanvas::paintInTwips(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(client, systemColor(SystemColor::ButtonFace));
+    const std::vector<QLineF> lines =
+        DiagramGeometry::drawnLines(pixelInTwips(painter) * devicePixelsPerPixel(painter));
     for (int i = 0; i < m_model.count(); ++i) {
         if (!m_model.isVisible(i))
             continue;
         const CanvasElementDesign& e = m_model.design(i);
         switch (e.kind) {
         case CanvasKind::Line:
-            drawLine(painter, e);
+            drawLine(painter, e, lines[i]);
             break;
         case CanvasKind::Label:
             drawLabel(painter, e, captionLayout(i));
