@@ -162,10 +162,8 @@ QRectF CaptionSetter::innerRoom(const CanvasElementDesign& label) {
     QRectF room(0, 0, label.width, label.height);
     if (!label.border)
         return room;
-    const qreal pixel = DiagramGeometry::designPixel();
-    const qreal across = pixel * (1 + DiagramGeometry::paddingPixelsAcross);
-    const qreal down = pixel * (1 + DiagramGeometry::paddingPixelsDown);
-    return room.adjusted(across, down, -across, -down);
+    const qreal across = DiagramGeometry::designPixel() * (1 + DiagramGeometry::paddingPixels);
+    return room.adjusted(across, 0, -across, 0);
 }
 
 // Lines break at the room's width. Lines drawn narrower are laid out that much wider.

@@ -3,6 +3,7 @@
 
 #include "diagram/DiagramGeometry.h"
 
+#include "diagram/CaptionSetter.h"
 #include "diagram/DiagramSlots.h"
 #include "shell/Twips.h"
 
@@ -202,13 +203,11 @@ std::vector<QLineF> drawnLines(qreal pixel) {
 QRectF captionRoom(int label, const std::vector<bool>& shown) {
     const CanvasElementDesign& e = table()[label];
     const qreal pixel = designPixel();
-    QRectF room(0, 0, e.width, e.height);
-    if (e.border) {
-        const qreal across = pixel * (1 + paddingPixelsAcross);
-        const qreal down = pixel * (1 + paddingPixelsDown);
-        room.adjust(across, down, -across, -down);
-    }
+    QRectF room = CaptionSetter::innerRoom(e);
     const qreal gap = gapPixels * pixel;
+    // A line that ends on a box's border does not cross the box.
+    const qreal border = e.border ? pixel : 0;
+    const QRectF inside = QRectF(0, 0, e.width, e.height).adjusted(border, border, -border, -border);
     // The parts of the label's width and height that a crossing line takes, with its gap.
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;
@@ -219,7 +218,7 @@ QRectF captionRoom(int label, const std::vector<bool>& shown) {
         const QLineF line = lines[i].translated(-e.left, -e.top);
         const QRectF covers(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
                             std::abs(line.dx()) + pixel, std::abs(line.dy()) + pixel);
-        if (!covers.intersects(room))
+        if (!covers.intersects(inside) || !covers.intersects(room))
             continue;
         if (line.dy() == 0)
             rows.push_back(covers.adjusted(-gap, -gap, gap, gap));

@@ -32,10 +32,10 @@ std::vector<QLineF> drawnLines(qreal pixel);
 
 // The gap that a caption keeps from a line that crosses its label, on either side.
 constexpr qreal gapPixels = 2;
-// The margin that a name keeps inside a bordered box's border: wider at the sides than at the
-// top and bottom, where the font's line spacing already leaves room above and below the letters.
-constexpr qreal paddingPixelsAcross = 2;
-constexpr qreal paddingPixelsDown = 1;
+// The margin that a name keeps inside a bordered box's border at its sides. Above and below, the
+// font's line spacing already leaves room over and under the letters, so the lines may take the
+// box's whole height as they always could.
+constexpr qreal paddingPixels = 2;
 
 // Where a label's caption may lie, in twips from the label's top left: inside its border and
 // padding, and clear of every shown line that crosses it. A label crossed by lines keeps the
