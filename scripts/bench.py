@@ -520,7 +520,7 @@ def main():
                 f"{process_pairs} alternating pairs for the whole-process figures, "
                 f"{pairs} runs of the in-process benchmarks.", "",
                 *machine_lines(env), "", text, "",
-                "What the baselines are and what the profiles show: the README's Performance "
+                "What the baselines are and what the profiles show: CONTRIBUTING.md's Performance "
                 "section.", ""])
             Path(args.out).write_text(report)
             print(f"written to {os.path.relpath(args.out)}")

@@ -411,7 +411,7 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("missing folder/d.pdf"));
         m_answers = {{target, QString()}};
         // Through the menu entry this time.
-        QAction* action = diagram->menuAction(QStringLiteral("mnuExport"));
+        QAction* action = diagram->command(QStringLiteral("mnuExport"));
         QVERIFY(action);
         QVERIFY(diagram->canvas().actions().contains(action));
         action->trigger();

@@ -10,6 +10,7 @@
 #include "support/PlatformNotices.h"
 #include "support/ReferenceModel.h"
 #include "support/Routes.h"
+#include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
@@ -22,6 +23,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -124,7 +126,9 @@ private slots:
     }
 
     // Two 6/6 diagrams whose captions all fit, drawn before captions were ever shrunk: they
-    // are drawn pixel for pixel as then, fixed template captions included.
+    // are drawn pixel for pixel as then, fixed template captions included. The pictures hold
+    // the glyphs of the fonts they were drawn with, so the comparison runs under that font set
+    // (the suite's second run); the other checks here hold for any fonts and run under both.
     void captionsThatFitAreDrawnAsBefore_data() {
         QTest::addColumn<QString>("names");
         QTest::addColumn<int>("ratio");
@@ -136,6 +140,10 @@ private slots:
     void captionsThatFitAreDrawnAsBefore() {
         QFETCH(QString, names);
         QFETCH(int, ratio);
+        if (!TestFonts::inUse())
+            QSKIP("compared with the stored pictures under the tests' own font set only");
+        // Those fonts and no others, or the comparison would not mean what it says.
+        QCOMPARE(QFontDatabase::families(), TestFonts::families());
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         if (names == QLatin1String("varied")) {
             TemplateRecord& t = TemplateRecord::current();
@@ -313,8 +321,11 @@ private slots:
             QString shown;
             for (const CaptionLine& line : canvas.captionFit(route.label).lines)
                 shown += line.text;
-            // Every word on the screen is on paper, in the same lines.
-            QCOMPARE(withoutBlanks(found), withoutBlanks(shown));
+            // Every word on the screen is on paper, in the same lines. The text that comes back
+            // may compose a letter and its accent into one character, or not: both are the same
+            // text.
+            QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
+                     withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
         program.forms().unloadAll();
     }

@@ -122,14 +122,15 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         const CanvasState before = stateOf(diagram->canvas().model());
 
-        program.answerNext(MsgBoxResult::No);
+        program.answerNext(MessageAnswer::No);
         button(diagram, "cmdExit")->click();
         ProgramUnderTest::settle();
 
         QCOMPARE(program.messageBoxes().size(), 1);
         const MessageBoxRequest box = program.messageBoxes().first();
         QCOMPARE(box.prompt, QStringLiteral("Do you want to exit?"));
-        QCOMPARE(box.flags, 36);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QCOMPARE(box.icon, MessageIcon::Question);
         QCOMPARE(box.title, QStringLiteral("Mirovane"));
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
         QCOMPARE(stateOf(diagram->canvas().model()), before);
@@ -164,7 +165,7 @@ private slots:
         QList<WindowName> unloaded;
         connect(&forms, &WindowLayer::windowUnloaded, this,
                 [&unloaded](WindowName w) { unloaded << w; });
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         button(forms.show(WindowName::frmDiagram), "cmdExit")->click();
         ProgramUnderTest::settle();
 
@@ -181,15 +182,16 @@ private slots:
         WindowLayer& forms = program.forms();
         forms.show(WindowName::frmHelp1);
         Form* diagram = forms.show(WindowName::frmDiagram);
-        program.answerNext(MsgBoxResult::No);
+        program.answerNext(MessageAnswer::No);
         diagram->close();
         ProgramUnderTest::settle();
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         diagram->close();
         ProgramUnderTest::settle();
         QCOMPARE(program.messageBoxes().size(), 2);
-        QCOMPARE(program.messageBoxes().last().flags, 36);
+        QCOMPARE(program.messageBoxes().last().buttons, MessageButtons::YesNo);
+        QCOMPARE(program.messageBoxes().last().icon, MessageIcon::Question);
         QVERIFY(program.ended());
     }
 
@@ -222,7 +224,8 @@ private slots:
                      QStringLiteral("The diagram was not printed: the print system (CUPS) is not "
                                     "running or cannot be reached")),
                  qPrintable(program.messageBoxes().first().prompt));
-        QCOMPARE(program.messageBoxes().first().flags, 64);
+        QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(TemplateRecord::current(), record);
         QCOMPARE(stateOf(diagram->canvas().model()), canvas);

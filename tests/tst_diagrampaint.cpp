@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +60,28 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& rect, QRgb back
         }
     }
     return {first, last};
+}
+
+// The first row of a picture that holds ink (a pixel not of the background), or -1.
+int firstInkRow(const QImage& picture, QRgb background) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != background)
+                return y;
+        }
+    }
+    return -1;
+}
+
+// A picture of a line of text moved up or down so that its ink starts on the same row as the
+// ink of `other`, the rows it leaves filled with the background. Left and right stay put.
+QImage inkMovedToRowOf(const QImage& picture, const QImage& other, QRgb background) {
+    QImage moved(picture.size(), picture.format());
+    moved.fill(background);
+    QPainter painter(&moved);
+    painter.drawImage(QPoint(0, firstInkRow(other, background) - firstInkRow(picture, background)),
+                      picture);
+    return moved;
 }
 
 // The height of one caption line, in twips.
@@ -351,12 +374,25 @@ private slots:
         TemplateRecord::current().InputEntity1 = caption;
         TemplateRecord::current().InputEntity2 = readsAs;
         Shown diagram;
+        // One line each: nothing breaks at the format character.
+        for (const char* label : {"lblInput3", "lblInput4"}) {
+            const CaptionFit fit = diagram.form->canvas().captionFit(QString::fromLatin1(label));
+            QVERIFY2(fit.lines.size() == 1, label);
+            QVERIFY2(!fit.elided, label);
+        }
         const QImage image = diagram.image();
-        const QRect withFormat = pixelRect(diagram.design("lblInput3"));
-        const QRect plain = pixelRect(diagram.design("lblInput4"));
-        // The same letters in the same order and places. A format character is shaped with a
-        // font of its own, whose ascent can lower the line by a pixel, as in the text box.
-        QVERIFY(sameUpToAPixel(image.copy(withFormat), image.copy(plain)));
+        const QRgb white = rgb(SystemColor::WindowBackground);
+        const QImage withFormat =
+            image.copy(pixelRect(diagram.design("lblInput3")).adjusted(1, 1, -1, -1));
+        const QImage plain =
+            image.copy(pixelRect(diagram.design("lblInput4")).adjusted(1, 1, -1, -1));
+        QVERIFY(firstInkRow(plain, white) >= 0);
+        QVERIFY(firstInkRow(withFormat, white) >= 0);
+        // The same letters in the same order and places across the box, and nothing drawn for
+        // the format character. Where the main font lacks it, the character is shaped with a
+        // fallback font, whose ascent can lower the whole line, as in the text box; which font
+        // that is depends on the fonts installed, so the line's height in its box is left out.
+        QVERIFY(sameUpToAPixel(inkMovedToRowOf(withFormat, plain, white), plain));
     }
 
     void linesStayOnePixelAtDoubleDensity() {

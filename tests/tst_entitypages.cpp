@@ -310,7 +310,8 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes().first().prompt, message);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
-        QCOMPARE(program.messageBoxes().first().flags, 64);
+        QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
         QCOMPARE(QApplication::focusWidget(), p.named(focus));
         QVERIFY(TemplateRecord::current() == record);
         QVERIFY(stateOf(p) == before);
@@ -393,27 +394,29 @@ private slots:
         QCOMPARE(p.combo()->currentText(), QStringLiteral("3"));
     }
 
-    void handlersAnswerToTheirOwnNames_data() {
+    void handlersBelongToTheirOwnElements_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("own");
         QTest::addColumn<QString>("foreign");
         QTest::newRow("frmQA2") << "frmQA2"
-                                << "cmdNext_Click"
-                                << "cmdSubmit_Click";
+                                << "cmdNext"
+                                << "cmdSubmit";
         QTest::newRow("frmQA3") << "frmQA3"
-                                << "cmdSubmit_Click"
-                                << "Combo1_Click";
+                                << "cmdSubmit"
+                                << "Combo1";
     }
-    void handlersAnswerToTheirOwnNames() {
+    void handlersBelongToTheirOwnElements() {
         QFETCH(QString, page);
         QFETCH(QString, own);
         QFETCH(QString, foreign);
         ProgramUnderTest program;
         auto* form = qobject_cast<EntityPage*>(openPage(program, page).form);
         QVERIFY(form);
-        QVERIFY(!form->invoke(foreign));
+        QVERIFY(!form->element(foreign));
         QVERIFY(program.messageBoxes().isEmpty());
-        QVERIFY(form->invoke(own));
+        auto* button = form->element<QPushButton>(own);
+        QVERIFY(button);
+        button->click();
         QCOMPARE(program.messageBoxes().size(), 1);
     }
 

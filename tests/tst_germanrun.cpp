@@ -130,7 +130,7 @@ private slots:
         QStringList entries;
         for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
             entries.append(
-                static_cast<DiagramWindow*>(diagram)->menuAction(QLatin1String(name))->text());
+                static_cast<DiagramWindow*>(diagram)->command(QLatin1String(name))->text());
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Drucken\u2026"), QStringLiteral("Exportieren\u2026"),
                               QStringLiteral("Kopieren")}));

@@ -249,7 +249,7 @@ private slots:
         for (const char* name : {"cmdBack", "cmdExit", "cmdPrint"})
             QVERIFY(diagram->element(QLatin1String(name))->isVisible());
         tabTo(diagram, QStringLiteral("cmdExit"));
-        program.answerNext(MsgBoxResult::Yes);
+        program.answerNext(MessageAnswer::Yes);
         press(Qt::Key_Space);
         QCOMPARE(program.messageBoxes().last().prompt, QStringLiteral("Do you want to exit?"));
         ProgramUnderTest::settle();

@@ -3,9 +3,11 @@
 
 #include "support/TestSupport.h"
 
+#include "app/AnswersSession.h"
 #include "record/TemplateRecord.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,8 +20,8 @@ namespace {
 // The program's exit question, as every close through the window system asks it.
 bool isExitQuestion(const MessageBoxRequest& request) {
     return request.prompt == QLatin1String("Do you want to exit?") &&
-           request.title == QLatin1String("Mirovane") &&
-           request.flags == (MsgBoxFlags::YesNo | MsgBoxFlags::Question);
+           request.title == QLatin1String("Mirovane") && request.buttons == MessageButtons::YesNo &&
+           request.icon == MessageIcon::Question;
 }
 
 // Shows a window the way the user reaches it: the diagram from a filled record.
@@ -35,6 +37,11 @@ Form* showWindow(ProgramUnderTest& program, WindowName window) {
 const QKeySequence F1(Qt::Key_F1);
 const QKeySequence Esc(Qt::Key_Escape);
 const QKeySequence CtrlQ(Qt::CTRL | Qt::Key_Q);
+const QKeySequence CtrlS(Qt::CTRL | Qt::Key_S);
+const QKeySequence CtrlShiftS(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence CtrlO(Qt::CTRL | Qt::Key_O);
+const QKeySequence CtrlShiftE(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+const QKeySequence CtrlC(Qt::CTRL | Qt::Key_C);
 
 // A key as the desktop delivers it: through the window, so focus and shortcuts decide.
 void press(Form* form, const QKeySequence& key) {
@@ -118,19 +125,19 @@ private slots:
 
     void quitKeyAsksTheExitQuestion_data() {
         QTest::addColumn<WindowName>("window");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageAnswer>("answer");
         // clang-format off
-        QTest::newRow("frmQA1, No") << WindowName::frmQA1 << MsgBoxResult::No;
-        QTest::newRow("frmQA1, Yes") << WindowName::frmQA1 << MsgBoxResult::Yes;
-        QTest::newRow("frmQA2, No") << WindowName::frmQA2 << MsgBoxResult::No;
-        QTest::newRow("frmQA3, Yes") << WindowName::frmQA3 << MsgBoxResult::Yes;
-        QTest::newRow("frmDiagram, No") << WindowName::frmDiagram << MsgBoxResult::No;
-        QTest::newRow("frmDiagram, Yes") << WindowName::frmDiagram << MsgBoxResult::Yes;
+        QTest::newRow("frmQA1, No") << WindowName::frmQA1 << MessageAnswer::No;
+        QTest::newRow("frmQA1, Yes") << WindowName::frmQA1 << MessageAnswer::Yes;
+        QTest::newRow("frmQA2, No") << WindowName::frmQA2 << MessageAnswer::No;
+        QTest::newRow("frmQA3, Yes") << WindowName::frmQA3 << MessageAnswer::Yes;
+        QTest::newRow("frmDiagram, No") << WindowName::frmDiagram << MessageAnswer::No;
+        QTest::newRow("frmDiagram, Yes") << WindowName::frmDiagram << MessageAnswer::Yes;
         // clang-format on
     }
     void quitKeyAsksTheExitQuestion() {
         QFETCH(WindowName, window);
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         ProgramUnderTest program;
         Form* form = showWindow(program, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -140,7 +147,7 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QVERIFY(isExitQuestion(program.messageBoxes().first()));
         ProgramUnderTest::settle();
-        if (answer == MsgBoxResult::No) {
+        if (answer == MessageAnswer::No) {
             // No keeps everything, as it does for the title-bar close.
             QVERIFY(program.forms().isVisible(window));
             QVERIFY(!program.ended());
@@ -204,6 +211,65 @@ private slots:
         press(form, key);
         QCOMPARE(program.messageBoxes().size(), key == CtrlQ ? 2 : 1);
         program.forms().unloadAll();
+    }
+
+    // Every command waits while a message box does: the window's own, its menu's and the
+    // answers files'.
+    void noCommandRunsWhileAMessageBoxWaits_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QKeySequence>("key");
+        // clang-format off
+        QTest::newRow("Ctrl+S on frmQA1") << WindowName::frmQA1 << CtrlS;
+        QTest::newRow("Ctrl+Shift+S on frmQA2") << WindowName::frmQA2 << CtrlShiftS;
+        QTest::newRow("Ctrl+O on frmQA1") << WindowName::frmQA1 << CtrlO;
+        QTest::newRow("F1 on frmQA3") << WindowName::frmQA3 << F1;
+        QTest::newRow("Esc on frmHelp2") << WindowName::frmHelp2 << Esc;
+        QTest::newRow("Ctrl+Shift+E on the diagram") << WindowName::frmDiagram << CtrlShiftE;
+        QTest::newRow("Ctrl+C on the diagram") << WindowName::frmDiagram << CtrlC;
+        QTest::newRow("Ctrl+S on the diagram") << WindowName::frmDiagram << CtrlS;
+        QTest::newRow("Ctrl+Q on the diagram") << WindowName::frmDiagram << CtrlQ;
+        // clang-format on
+    }
+    void noCommandRunsWhileAMessageBoxWaits() {
+        QFETCH(WindowName, window);
+        QFETCH(QKeySequence, key);
+        ProgramUnderTest program;
+        WindowLayer& forms = program.forms();
+        AnswersSession session(forms);
+        // What any of the commands does first: a file dialog, the clipboard, a window shown or
+        // gone, or a question. (Ctrl+P opens the print dialog; the printing suite has it.)
+        int effects = 0;
+        forms.setFileDialogAnswerer([&](const FileDialogRequest&) {
+            ++effects;
+            return FileDialogAnswer{};
+        });
+        connect(&forms, &WindowLayer::windowLoaded, this, [&] { ++effects; });
+        connect(&forms, &WindowLayer::windowUnloaded, this, [&] { ++effects; });
+        connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [&] { ++effects; });
+        Form* form = showWindow(program, window);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ProgramUnderTest::settle();
+        effects = 0;
+
+        // The key arrives while a notice of the window waits for its answer.
+        int keysSent = 0;
+        const QMetaObject::Connection pressing =
+            connect(&forms, &WindowLayer::messageBoxShown, form, [&] {
+                if (keysSent++ == 0)
+                    press(form, key);
+            });
+        forms.tellUser(QStringLiteral("Wait"));
+        disconnect(pressing);
+        ProgramUnderTest::settle();
+        QCOMPARE(keysSent, 1);
+        QCOMPARE(effects, 0);
+        QCOMPARE(program.messageBoxes().size(), 1);
+
+        // Once the box is answered the same key runs its command.
+        press(form, key);
+        ProgramUnderTest::settle();
+        QVERIFY(effects > 0 || program.messageBoxes().size() > 1);
+        forms.unloadAll();
     }
 
     void aRealMessageBoxKeepsKeysFromThePage() {

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(captions, expected().captions);
         QStringList entries;
         for (const char* name : {"mnuPrint", "mnuExport", "mnuCopy"})
-            entries.append(diagram->menuAction(QLatin1String(name))->text());
+            entries.append(diagram->command(QLatin1String(name))->text());
         QCOMPARE(entries, expected().menu);
         program.forms().unloadAll();
     }

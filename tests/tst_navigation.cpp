@@ -65,17 +65,17 @@ private slots:
 
     void pageCloseAsksWhetherToExit_data() {
         QTest::addColumn<WindowName>("window");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageAnswer>("answer");
         for (WindowName window : chain) {
             const QByteArray name = windowObjectName(window).toLatin1();
-            QTest::newRow(name + " Yes") << window << MsgBoxResult::Yes;
-            QTest::newRow(name + " No") << window << MsgBoxResult::No;
+            QTest::newRow(name + " Yes") << window << MessageAnswer::Yes;
+            QTest::newRow(name + " No") << window << MessageAnswer::No;
         }
     }
 
     void pageCloseAsksWhetherToExit() {
         QFETCH(WindowName, window);
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
         QSignalSpy ended(&forms, &WindowLayer::programEnded);
@@ -91,10 +91,11 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         const MessageBoxRequest box = program.messageBoxes().first();
         QCOMPARE(box.prompt, QStringLiteral("Do you want to exit?"));
-        QCOMPARE(box.flags, 36);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QCOMPARE(box.icon, MessageIcon::Question);
         QCOMPARE(box.title, QStringLiteral("Mirovane"));
 
-        if (answer == MsgBoxResult::Yes) {
+        if (answer == MessageAnswer::Yes) {
             // The whole program ends: the hidden pages and the open help window go too.
             QVERIFY(forms.loadedWindows().isEmpty());
             for (const WindowState& state : before)
@@ -151,12 +152,12 @@ private slots:
             break;
         case Scenario::PageClosedAnsweredNo:
             walkTo(forms, WindowName::frmQA3);
-            program.answerNext(MsgBoxResult::No);
+            program.answerNext(MessageAnswer::No);
             closed = WindowName::frmQA3;
             break;
         case Scenario::PageClosedAnsweredYesWithHelpOpen:
             walkTo(forms, WindowName::frmQA2);
-            program.answerNext(MsgBoxResult::Yes);
+            program.answerNext(MessageAnswer::Yes);
             closed = WindowName::frmQA2;
             break;
         }

@@ -87,7 +87,7 @@ struct Action {
     QString element{};
     QString text{};
     int value = 0;
-    int answer = MsgBoxResult::Yes;
+    MessageAnswer answer = MessageAnswer::Yes;
 };
 
 const Qt::Key characterKeys[] = {Qt::Key_A, Qt::Key_7, Qt::Key_Space, Qt::Key_Return,
@@ -115,9 +115,9 @@ QString describe(const Action& a) {
     // Only a question has an answer: the diagram's Exit (by click or Enter) and a close.
     const bool asks = a.kind == Kind::Close || a.element == QLatin1String("cmdExit") ||
                       (a.kind == Kind::Enter && a.window == WindowName::frmDiagram);
-    const QString answer = !asks                          ? QStringLiteral("none asked")
-                           : a.answer == MsgBoxResult::No ? QStringLiteral("No")
-                                                          : QStringLiteral("Yes");
+    const QString answer = !asks                           ? QStringLiteral("none asked")
+                           : a.answer == MessageAnswer::No ? QStringLiteral("No")
+                                                           : QStringLiteral("Yes");
     switch (a.kind) {
     case Kind::SplashKey:
         return QStringLiteral("%1: key %2").arg(w, QTest::toString(characterKeys[a.value]));
@@ -346,8 +346,8 @@ template <class T> const T& choose(std::mt19937_64& rng, const QList<T>& items) 
     return items[qsizetype(rng() % items.size())];
 }
 
-int randomAnswer(std::mt19937_64& rng) {
-    return rng() % 2 ? MsgBoxResult::Yes : MsgBoxResult::No;
+MessageAnswer randomAnswer(std::mt19937_64& rng) {
+    return rng() % 2 ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 // The next action, drawn from what a user can do now. The weights lean towards filling the
@@ -502,10 +502,17 @@ Action generate(const ReferenceModel& model, std::mt19937_64& rng) {
     return a;
 }
 
+// A box's buttons and icon, for a report.
+QString kindOf(MessageButtons buttons, MessageIcon icon) {
+    return QLatin1String(buttons == MessageButtons::YesNo ? "Yes/No" : "OK") + u' ' +
+           QLatin1String(icon == MessageIcon::Question ? "question" : "information");
+}
+
 QString boxesText(const QList<MessageBoxRequest>& boxes) {
     QStringList parts;
     for (const MessageBoxRequest& b : boxes)
-        parts.append(QStringLiteral("[%1 | %2 | %3]").arg(b.prompt).arg(b.flags).arg(b.title));
+        parts.append(
+            QStringLiteral("[%1 | %2 | %3]").arg(b.prompt, kindOf(b.buttons, b.icon), b.title));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
 }
 
@@ -514,7 +521,7 @@ QString expectedText(const QList<ReferenceModel::ExpectedBox>& boxes) {
     for (const auto& b : boxes)
         parts.append(QStringLiteral("[%1 | %2 | %3]")
                          .arg(b.prompt.isEmpty() ? QStringLiteral("(any)") : b.prompt)
-                         .arg(b.flags)
+                         .arg(kindOf(b.buttons, b.icon))
                          .arg(b.title));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
 }
@@ -595,7 +602,7 @@ QStringList compare(ProgramUnderTest& program, const ReferenceModel& model,
         const auto& e = expectedBoxes[i];
         boxesMatch =
             (e.prompt.isEmpty() ? !boxes[i].prompt.isEmpty() : boxes[i].prompt == e.prompt) &&
-            boxes[i].flags == e.flags && boxes[i].title == e.title;
+            boxes[i].buttons == e.buttons && boxes[i].icon == e.icon && boxes[i].title == e.title;
     }
     if (!boxesMatch)
         faults.append(QStringLiteral("message boxes: %1, expected %2")
@@ -723,7 +730,8 @@ Outcome run(const std::function<std::optional<Action>(const ReferenceModel&)>& n
             performed.append(*action);
             const QList<ReferenceModel::ExpectedBox> expected = applyToModel(*action, model);
             for (const auto& box : expected)
-                program.answerNext(box.flags == 36 ? action->answer : MsgBoxResult::Ok);
+                program.answerNext(box.buttons == MessageButtons::YesNo ? action->answer
+                                                                        : MessageAnswer::Ok);
             program.clearMessageBoxes();
             applyToProgram(*action, program);
             ProgramUnderTest::settle();

@@ -81,7 +81,8 @@ private slots:
         const MessageBoxRequest box = program.messageBoxes().first();
         QCOMPARE(box.prompt, QStringLiteral("You must fill the text box(s) !"));
         QCOMPARE(box.title, QStringLiteral("Tessaline"));
-        QCOMPARE(box.flags, 64);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QCOMPARE(box.icon, MessageIcon::Information);
         QCOMPARE(QApplication::focusWidget(), page->element<QWidget>(focus));
         QVERIFY(TemplateRecord::current() == before);
         QCOMPARE(systemBox->text(), system);

@@ -273,7 +273,7 @@ private slots:
 
         // No count picked on the output page yet: its forward command still says so.
         program.clearMessageBoxes();
-        QVERIFY(qa3->invoke(QStringLiteral("cmdSubmit_Click")));
+        qa3->forward();
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes().first().prompt,
                  QStringLiteral("You must select number of entity(s) !"));

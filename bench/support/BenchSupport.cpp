@@ -155,7 +155,7 @@ QString skippedMessage(const WindowNotBuilt& reason) {
 
 void answerMessageBoxes(WindowLayer& forms) {
     forms.setMessageBoxAnswerer([](const MessageBoxRequest& request) {
-        return (request.flags & 0x7) == MsgBoxFlags::YesNo ? MsgBoxResult::Yes : MsgBoxResult::Ok;
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     });
 }
 

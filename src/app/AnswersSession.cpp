@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QShortcut>
+#include <QPointer>
 
 namespace {
 
@@ -24,28 +24,45 @@ constexpr WindowName pages[] = {WindowName::frmQA1, WindowName::frmQA2, WindowNa
 AnswersSession::AnswersSession(WindowLayer& forms, QObject* parent)
     : QObject(parent)
     , m_forms(forms) {
-    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::installKeys);
+    connect(&forms, &WindowLayer::windowLoaded, this, &AnswersSession::addCommands);
     for (WindowName window : forms.loadedWindows())
-        installKeys(window);
+        addCommands(window);
 }
 
-void AnswersSession::installKeys(WindowName window) {
+void AnswersSession::addCommands(WindowName window) {
     const bool page = window == WindowName::frmQA1 || window == WindowName::frmQA2 ||
                       window == WindowName::frmQA3;
     if (!page && window != WindowName::frmDiagram)
         return;
+    struct SessionCommand {
+        const char* name;
+        QKeySequence::StandardKey key;
+        QKeySequence fallback;
+        void (*run)(AnswersSession&);
+        bool firstPageOnly;
+    };
+    // Saving on every page and on the diagram, opening on the first page only.
+    // clang-format off
+    static const SessionCommand commands[] = {
+        {"keySave",   QKeySequence::Save,   {},                                          [](AnswersSession& s) { s.save(false); }, false},
+        {"keySaveAs", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [](AnswersSession& s) { s.save(true); },  false},
+        {"keyOpen",   QKeySequence::Open,   {},                                          [](AnswersSession& s) { s.open(); },      true},
+    };
+    // clang-format on
     Form* form = m_forms.window(window);
-    // The shortcuts belong to the window, so they go when it is unloaded.
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form);
-    save->setObjectName(QStringLiteral("keySave"));
-    connect(save, &QShortcut::activated, this, [this] { this->save(false); });
-    auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), form);
-    saveAs->setObjectName(QStringLiteral("keySaveAs"));
-    connect(saveAs, &QShortcut::activated, this, [this] { this->save(true); });
-    if (window == WindowName::frmQA1) {
-        auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), form);
-        openKey->setObjectName(QStringLiteral("keyOpen"));
-        connect(openKey, &QShortcut::activated, this, &AnswersSession::open);
+    // The commands belong to the window, so they go when it is unloaded; one that outlives the
+    // session does nothing.
+    const QPointer<AnswersSession> session(this);
+    for (const SessionCommand& command : commands) {
+        if (command.firstPageOnly && window != WindowName::frmQA1)
+            continue;
+        form->addCommand({.name = QLatin1String(command.name),
+                          .key = command.key,
+                          .fallback = command.fallback,
+                          .run = [session, run = command.run](Form&) {
+                              if (session)
+                                  run(*session);
+                          }});
     }
 }
 

@@ -36,7 +36,8 @@ public:
     static QString fileFilter();
 
 private:
-    void installKeys(WindowName window);
+    // The answers files' commands on a window that has just loaded.
+    void addCommands(WindowName window);
     QWidget* dialogParent() const;
 
     WindowLayer& m_forms;

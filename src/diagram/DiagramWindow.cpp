@@ -20,9 +20,10 @@
 namespace {
 
 ElementDesign button(const char* name, const char* caption, int left, const char* toolTip,
-                     int tabIndex, bool isDefault = false) {
+                     int tabIndex, void (DiagramWindow::*run)(), bool isDefault = false) {
     return buttonElement(QString::fromLatin1(name), QString::fromLatin1(caption), left, 8880, 1572,
-                         612, arial(9.75, true), tabIndex, QString::fromLatin1(toolTip), isDefault);
+                         612, arial(9.75, true), tabIndex, memberHandler(run),
+                         QString::fromLatin1(toolTip), isDefault);
 }
 
 FormDesign makeDesign() {
@@ -37,31 +38,41 @@ FormDesign makeDesign() {
         .minimizeButton = true,
     };
     d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("DiagramWindow", "Back"), 2640,
-                                QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0));
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0,
+                                &DiagramWindow::back));
     d.elements.push_back(button("cmdExit", QT_TRANSLATE_NOOP("DiagramWindow", "Exit"), 6720,
-                                QT_TRANSLATE_NOOP("DiagramWindow", "Exit "), 1));
+                                QT_TRANSLATE_NOOP("DiagramWindow", "Exit "), 1,
+                                &DiagramWindow::exitProgram));
     ElementDesign print = button("cmdPrint", QT_TRANSLATE_NOOP("DiagramWindow", "Print"), 4680,
-                                 QT_TRANSLATE_NOOP("DiagramWindow", "Print the Result"), 2, true);
+                                 QT_TRANSLATE_NOOP("DiagramWindow", "Print the Result"), 2,
+                                 &DiagramWindow::printDiagram, true);
     // Each click is a print job, and a double-click should not be two.
     print.singleClick = true;
     d.elements.push_back(std::move(print));
-    d.keys = {{QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-               QLatin1String(windowSystemCloseHandler)}};
+    // The entries of the canvas's right-click menu, in order, each with its key on the whole
+    // window; then Ctrl+Q to leave the program.
+    d.commands = {
+        {.name = QStringLiteral("mnuPrint"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),
+         .key = QKeySequence::Print,
+         .run = memberHandler(&DiagramWindow::printWithDialog)},
+        {.name = QStringLiteral("mnuExport"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"),
+         .fallback = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+         .run = memberHandler(&DiagramWindow::exportDiagram)},
+        {.name = QStringLiteral("mnuCopy"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),
+         .key = QKeySequence::Copy,
+         .run = memberHandler(&DiagramWindow::copyDiagram)},
+        {.name = QStringLiteral("keyQuit"),
+         .key = QKeySequence::Quit,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
+         .run = memberHandler(&DiagramWindow::windowSystemClose)},
+    };
     return d;
 }
 
 } // namespace
-
-const QList<DiagramWindow::MenuEntry>& DiagramWindow::canvasMenu() {
-    // clang-format off
-    static const QList<MenuEntry> entries = {
-        {"mnuPrint",  QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),  "Ctrl+P",       &DiagramWindow::printWithDialog},
-        {"mnuExport", QT_TRANSLATE_NOOP("DiagramWindow", "Export\u2026"), "Ctrl+Shift+E", &DiagramWindow::exportDiagram},
-        {"mnuCopy",   QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),          "Ctrl+C",       &DiagramWindow::copyDiagram},
-    };
-    // clang-format on
-    return entries;
-}
 
 const FormDesign& DiagramWindow::designTable() {
     static const FormDesign design = makeDesign();
@@ -76,33 +87,17 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
     m_canvas->setGeometry(rect());
     // The drawing lies under the buttons.
     m_canvas->lower();
-    connect(element<QPushButton>(QStringLiteral("cmdBack")), &QPushButton::clicked, this,
-            &DiagramWindow::back);
-    connect(element<QPushButton>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this,
-            &DiagramWindow::printDiagram);
-    connect(element<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
-            &DiagramWindow::exitProgram);
 
+    // The commands with a text are the canvas's right-click menu; their keys stay on the
+    // whole window.
     m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const MenuEntry& entry : canvasMenu()) {
-        auto* action = new QAction(tr(entry.caption), this);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, entry.handler);
-        // On the window for its shortcut, on the canvas for the menu.
-        addAction(action);
+    for (const CommandDesign& entry : designTable().commands) {
+        if (entry.text.isEmpty())
+            continue;
+        QAction* action = command(entry.name);
         m_canvas->addAction(action);
         m_menu.append(action);
     }
-}
-
-QAction* DiagramWindow::menuAction(const QString& name) const {
-    for (QAction* action : m_menu) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
 }
 
 void DiagramWindow::initialize() {
@@ -112,18 +107,6 @@ void DiagramWindow::initialize() {
     // copied from it, show the record as it was when the window was loaded.
     m_record = TemplateRecord::current();
     populateDiagram(m_canvas->model(), m_record);
-}
-
-bool DiagramWindow::runHandler(const QString& name) {
-    if (name == QLatin1String("cmdBack_Click"))
-        back();
-    else if (name == QLatin1String("cmdPrint_Click"))
-        printDiagram();
-    else if (name == QLatin1String("cmdExit_Click"))
-        exitProgram();
-    else
-        return Form::runHandler(name);
-    return true;
 }
 
 void DiagramWindow::back() {

@@ -30,7 +30,6 @@ public:
     const TemplateRecord& record() const { return m_record; }
 
     void initialize() override;
-    bool runHandler(const QString& name) override;
     void back();
     void printDiagram();
     void exitProgram();
@@ -41,17 +40,6 @@ public:
     void exportDiagram();
     // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
     void copyDiagram();
-
-    // The entries of the canvas's right-click menu, in order; each has its shortcut on the
-    // whole window.
-    struct MenuEntry {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (DiagramWindow::*handler)();
-    };
-    static const QList<MenuEntry>& canvasMenu();
-    QAction* menuAction(const QString& name) const;
 
 private:
     // Draws the canvas in twips, for a printout or an exported file.

@@ -6,8 +6,6 @@
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
 
-#include <QPushButton>
-
 namespace {
 
 // The layout that differs between the three windows; everything else they share.
@@ -71,9 +69,13 @@ FormDesign makeDesign(const HelpLayout& h) {
         .font = arial(9.75, true),
         .backColor = SystemColor::ButtonFace,
         .tabIndex = 2,
+        .onClick = memberHandler(&HelpWindow::closeHelp),
     });
-    d.keys = {
-        {QKeySequence::Cancel, QKeySequence(Qt::Key_Escape), QStringLiteral("cmdClose_Click")}};
+    // Esc leaves the help as Close does.
+    d.commands = {{.name = QStringLiteral("keyClose"),
+                   .key = QKeySequence::Cancel,
+                   .fallback = QKeySequence(Qt::Key_Escape),
+                   .run = memberHandler(&HelpWindow::closeHelp)}};
     return d;
 }
 
@@ -102,10 +104,7 @@ const FormDesign& helpDesign(WindowName window) {
 } // namespace
 
 HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
-    : Form(forms, designTable(window)) {
-    connect(element<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this,
-            &HelpWindow::closeHelp);
-}
+    : Form(forms, designTable(window)) {}
 
 const FormDesign& HelpWindow::designTable(WindowName window) {
     return helpDesign(window);
@@ -133,13 +132,6 @@ void HelpWindow::closeHelp() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
-}
-
-bool HelpWindow::runHandler(const QString& name) {
-    if (name != QLatin1String("cmdClose_Click"))
-        return Form::runHandler(name);
-    closeHelp();
-    return true;
 }
 
 void HelpWindow::windowSystemClose() {

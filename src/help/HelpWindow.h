@@ -17,7 +17,6 @@ public:
     // The page that this help window explains and that its Close shows again.
     static WindowName pageOf(WindowName window);
 
-    bool runHandler(const QString& name) override;
     void closeHelp();
     // A close through the window system leaves the help as its own Close does.
     void windowSystemClose() override;

@@ -9,7 +9,6 @@
 #include "shell/WindowLayer.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -39,16 +38,6 @@ long long textToNumber(const QString& text) {
 EntityPage::EntityPage(WindowLayer& forms, const EntityPageTable& table)
     : Form(forms, table.design)
     , m_table(table) {
-    for (const EntityHandler& handler : m_table.handlers) {
-        QWidget* widget = element(handler.element);
-        const auto run = handler.run;
-        // A pick runs the handler every time, the item already shown included, by mouse or
-        // keyboard alike.
-        if (auto* list = qobject_cast<QComboBox*>(widget))
-            connect(list, &QComboBox::activated, this, [this, run] { (this->*run)(); });
-        else if (auto* button = qobject_cast<QPushButton*>(widget))
-            connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
-    }
     // The builder names a row's box after its row label; the caption under the box is added
     // here, so each of the twelve boxes has a name of its own.
     const auto caption = [this](const QString& label) {
@@ -61,20 +50,6 @@ EntityPage::EntityPage(WindowLayer& forms, const EntityPageTable& table)
                                           caption(m_table.entityCaptions[row - 1]));
         flowBox(row)->setAccessibleName(rowName + u' ' + caption(m_table.flowCaptions[row - 1]));
     }
-}
-
-bool EntityPage::invoke(const QString& handlerName) {
-    for (const EntityHandler& handler : m_table.handlers) {
-        if (handler.name == handlerName) {
-            (this->*handler.run)();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool EntityPage::runHandler(const QString& name) {
-    return invoke(name) || Form::runHandler(name);
 }
 
 QComboBox* EntityPage::combo() const {

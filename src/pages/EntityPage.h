@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-class EntityPage;
 class QComboBox;
 class TextBox;
 
@@ -17,13 +16,6 @@ class TextBox;
 struct RecordWrite {
     QString element;
     QString TemplateRecord::*field;
-};
-
-// Which element's click runs which handler, under the handler's own name.
-struct EntityHandler {
-    QString element;
-    QString name;
-    void (EntityPage::*run)();
 };
 
 // Everything in which the input and the output entities pages differ.
@@ -37,7 +29,6 @@ struct EntityPageTable {
     std::array<QString, 6> entityCaptions;
     std::array<QString, 6> flowCaptions;
     std::vector<RecordWrite> writes; // in the order they are stored
-    std::vector<EntityHandler> handlers;
     WindowName backWindow;
     WindowName helpWindow;
     WindowName nextWindow;
@@ -61,11 +52,6 @@ public:
     EntityPage(WindowLayer& forms, EntityPageTable&& table) = delete;
 
     const EntityPageTable& table() const { return m_table; }
-
-    // Runs the handler that the page's table gives this name ("Combo1_Click",
-    // "cmdSubmit_Click"); false when the page has none of that name.
-    bool invoke(const QString& handlerName);
-    bool runHandler(const QString& name) override;
 
     void countPicked();
     void forward();

@@ -8,7 +8,7 @@ namespace {
 ElementDesign helpButton(int left) {
     ElementDesign e =
         buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("EntityPage", "Help"), left, 360,
-                      615, 615, std::nullopt, 38);
+                      615, 615, std::nullopt, 38, memberHandler(&EntityPage::showHelp));
     e.cursor = Qt::WhatsThisCursor;
     return e;
 }
@@ -25,6 +25,7 @@ ElementDesign countList(QString name, int width, QString question) {
         .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
         .buddy = std::move(question),
+        .onClick = memberHandler(&EntityPage::countPicked),
     };
 }
 
@@ -119,97 +120,187 @@ void appendRows(FormDesign& d, int firstTop, const QString& entityStem, const QS
                          rowTop(row) + 480, 1815, 255, std::nullopt));
 }
 
-// The desktop's keys on an entity page: F1 for its help, Ctrl+Q to leave the program.
-std::vector<KeyDesign> pageKeys() {
-    return {
-        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
-        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-         QLatin1String(windowSystemCloseHandler)},
+// A rectangle of the design, in twips.
+struct Box {
+    int left, top, width, height;
+};
+
+// Everything in which the input and the output entities pages differ; entityPage() builds the
+// rest, which they share.
+struct PageDifferences {
+    WindowName window;
+    const char* caption;
+    int clientWidth, clientHeight;
+    // The heading at the top and the line under it that says what to enter.
+    const char* titleName;
+    const char* title;
+    Box titleBox;
+    const char* introName;
+    const char* intro;
+    // The rule about the six entities, and the question the count list answers.
+    const char* ruleName;
+    Box ruleBox;
+    const char* question;
+    Box questionBox;
+    int helpLeft;
+    const char* combo;
+    int comboWidth;
+    int separatorRight;
+    int firstRowTop;
+    const char* entityStem;
+    const char* flowStem;
+    Box backBox;
+    FontSpec backFont;
+    int backTabIndex;
+    // The forward button: Next to the output page, Submit to the diagram.
+    const char* forwardName;
+    const char* forwardCaption;
+    const char* forwardToolTip;
+    Box forwardBox;
+    FontSpec forwardFont;
+    int forwardTabIndex;
+    WindowName backWindow;
+    WindowName helpWindow;
+    WindowName nextWindow;
+    bool rebuildNextWindow;
+};
+
+const PageDifferences& differencesOf(WindowName window) {
+    static const PageDifferences pages[] = {
+        {
+            .window = WindowName::frmQA2,
+            .caption = QT_TRANSLATE_NOOP("EntityPage", "System Input Entities"),
+            .clientWidth = 10020,
+            .clientHeight = 9450,
+            .titleName = "Label1",
+            .title = QT_TRANSLATE_NOOP("EntityPage", "   System Input Entities"),
+            .titleBox = {2640, 240, 4575, 495},
+            .introName = "Label5",
+            .intro = QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system input "
+                                                     "entities and name of data flow information."),
+            .ruleName = "Label6",
+            .ruleBox = {840, 1320, 8055, 615},
+            .question =
+                QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of Input Entities:"),
+            .questionBox = {840, 1800, 3975, 495},
+            .helpLeft = 9000,
+            .combo = "Combo1",
+            .comboWidth = 1095,
+            .separatorRight = 10080,
+            .firstRowTop = 3120,
+            .entityStem = "txtInputEntity",
+            .flowStem = "txtInputDataFlow",
+            .backBox = {3360, 8640, 1572, 612},
+            .backFont = arial(9.75, true),
+            .backTabIndex = 23,
+            .forwardName = "cmdNext",
+            .forwardCaption = QT_TRANSLATE_NOOP("EntityPage", "Next"),
+            .forwardToolTip = QT_TRANSLATE_NOOP("EntityPage", "Next Form"),
+            .forwardBox = {5400, 8640, 1452, 612},
+            .forwardFont = arial(9.75, true),
+            .forwardTabIndex = 22,
+            .backWindow = WindowName::frmQA1,
+            .helpWindow = WindowName::frmHelp2,
+            .nextWindow = WindowName::frmQA3,
+            .rebuildNextWindow = false,
+        },
+        {
+            .window = WindowName::frmQA3,
+            .caption = QT_TRANSLATE_NOOP("EntityPage", "System Output Entities"),
+            .clientWidth = 10335,
+            .clientHeight = 9810,
+            .titleName = "Label11",
+            .title = QT_TRANSLATE_NOOP("EntityPage", "  System Output Entities"),
+            .titleBox = {2400, 240, 4455, 495},
+            .introName = "Label8",
+            .intro = QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system output "
+                                                     "entities and name of data flow information."),
+            .ruleName = "Label7",
+            .ruleBox = {840, 1320, 8175, 375},
+            .question =
+                QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of output Entities:"),
+            .questionBox = {840, 1800, 4215, 495},
+            .helpLeft = 9360,
+            .combo = "Combo2",
+            .comboWidth = 975,
+            .separatorRight = 10320,
+            .firstRowTop = 3000,
+            .entityStem = "txtOutputEntity",
+            .flowStem = "txtOutputDataFlow",
+            .backBox = {2040, 8520, 1572, 495},
+            .backFont = msSansSerif(8.25, true),
+            .backTabIndex = 14,
+            .forwardName = "cmdSubmit",
+            .forwardCaption = QT_TRANSLATE_NOOP("EntityPage", "Submit for Context Diagram"),
+            .forwardToolTip = QT_TRANSLATE_NOOP("EntityPage", "Display Result"),
+            .forwardBox = {4320, 8520, 4092, 492},
+            .forwardFont = msSansSerif(9.75, true),
+            .forwardTabIndex = 13,
+            .backWindow = WindowName::frmQA2,
+            .helpWindow = WindowName::frmHelp3,
+            .nextWindow = WindowName::frmDiagram,
+            .rebuildNextWindow = true,
+        },
     };
+    Q_ASSERT(window == WindowName::frmQA2 || window == WindowName::frmQA3);
+    return window == WindowName::frmQA3 ? pages[1] : pages[0];
 }
 
-FormDesign inputDesign() {
+ElementDesign label(const char* name, const char* caption, const Box& box) {
+    return labelElement(QString::fromLatin1(name), QString::fromUtf8(caption), box.left, box.top,
+                        box.width, box.height, arial(9.75));
+}
+
+ElementDesign button(const char* name, const char* caption, const Box& box, FontSpec font,
+                     int tabIndex, void (EntityPage::*run)(), const char* toolTip, bool isDefault) {
+    return buttonElement(QString::fromLatin1(name), QString::fromUtf8(caption), box.left, box.top,
+                         box.width, box.height, font, tabIndex, memberHandler(run),
+                         QString::fromUtf8(toolTip), isDefault);
+}
+
+FormDesign pageDesign(const PageDifferences& p) {
     FormDesign d{
-        .window = WindowName::frmQA2,
+        .window = p.window,
         .textContext = "EntityPage",
-        .caption = QT_TRANSLATE_NOOP("EntityPage", "System Input Entities"),
-        .clientWidth = 10020,
-        .clientHeight = 9450,
+        .caption = QString::fromUtf8(p.caption),
+        .clientWidth = p.clientWidth,
+        .clientHeight = p.clientHeight,
         .backColor = SystemColor::ButtonFace,
         .font = msSansSerif(8.25),
         .placement = Placement::CenterScreen,
     };
-    d.elements.push_back(labelElement(QStringLiteral("Label1"),
-                                      QT_TRANSLATE_NOOP("EntityPage", "   System Input Entities"),
-                                      2640, 240, 4575, 495, arial(20.25), SystemColor::WindowText));
-    d.elements.push_back(helpButton(9000));
-    d.elements.push_back(labelElement(
-        QStringLiteral("Label5"),
-        QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system input entities "
-                                        "and name of data flow information."),
-        840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(labelElement(
-        QStringLiteral("Label6"),
-        QT_TRANSLATE_NOOP("EntityPage", "You are allowed to input the maximum of six "
-                                        "entities. You must fill the selected entities."),
-        840, 1320, 8055, 615, arial(9.75)));
+    d.elements.push_back(labelElement(QString::fromLatin1(p.titleName), QString::fromUtf8(p.title),
+                                      p.titleBox.left, p.titleBox.top, p.titleBox.width,
+                                      p.titleBox.height, arial(20.25), SystemColor::WindowText));
+    d.elements.push_back(helpButton(p.helpLeft));
+    d.elements.push_back(label(p.introName, p.intro, {840, 1080, 7695, 255}));
     d.elements.push_back(
-        labelElement(QStringLiteral("Label2(5)"),
-                     QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of Input Entities:"),
-                     840, 1800, 3975, 495, arial(9.75)));
-    d.elements.push_back(countList(QStringLiteral("Combo1"), 1095, QStringLiteral("Label2(5)")));
-    d.elements.push_back(separator(10080));
-    appendRows(d, 3120, QStringLiteral("txtInputEntity"), QStringLiteral("txtInputDataFlow"));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 3360, 8640, 1572, 612,
-        arial(9.75, true), 23, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("EntityPage", "Next"), 5400, 8640, 1452, 612,
-        arial(9.75, true), 22, QT_TRANSLATE_NOOP("EntityPage", "Next Form"), true));
-    d.keys = pageKeys();
-    return d;
-}
-
-FormDesign outputDesign() {
-    FormDesign d{
-        .window = WindowName::frmQA3,
-        .textContext = "EntityPage",
-        .caption = QT_TRANSLATE_NOOP("EntityPage", "System Output Entities"),
-        .clientWidth = 10335,
-        .clientHeight = 9810,
-        .backColor = SystemColor::ButtonFace,
-        .font = msSansSerif(8.25),
-        .placement = Placement::CenterScreen,
+        label(p.ruleName,
+              QT_TRANSLATE_NOOP("EntityPage", "You are allowed to input the maximum of six "
+                                              "entities. You must fill the selected entities."),
+              p.ruleBox));
+    d.elements.push_back(label("Label2(5)", p.question, p.questionBox));
+    d.elements.push_back(
+        countList(QString::fromLatin1(p.combo), p.comboWidth, QStringLiteral("Label2(5)")));
+    d.elements.push_back(separator(p.separatorRight));
+    appendRows(d, p.firstRowTop, QString::fromLatin1(p.entityStem),
+               QString::fromLatin1(p.flowStem));
+    d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("EntityPage", "Back"), p.backBox,
+                                p.backFont, p.backTabIndex, &EntityPage::back,
+                                QT_TRANSLATE_NOOP("EntityPage", "Previous Form"), false));
+    d.elements.push_back(button(p.forwardName, p.forwardCaption, p.forwardBox, p.forwardFont,
+                                p.forwardTabIndex, &EntityPage::forward, p.forwardToolTip, true));
+    // F1 for the page's help, Ctrl+Q to leave the program.
+    d.commands = {
+        {.name = QStringLiteral("keyHelp"),
+         .key = QKeySequence::HelpContents,
+         .fallback = QKeySequence(Qt::Key_F1),
+         .run = memberHandler(&EntityPage::showHelp)},
+        {.name = QStringLiteral("keyQuit"),
+         .key = QKeySequence::Quit,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
+         .run = memberHandler(&EntityPage::windowSystemClose)},
     };
-    d.elements.push_back(labelElement(QStringLiteral("Label11"),
-                                      QT_TRANSLATE_NOOP("EntityPage", "  System Output Entities"),
-                                      2400, 240, 4455, 495, arial(20.25), SystemColor::WindowText));
-    d.elements.push_back(helpButton(9360));
-    d.elements.push_back(labelElement(
-        QStringLiteral("Label8"),
-        QT_TRANSLATE_NOOP("EntityPage", "Please enter the names of system output entities "
-                                        "and name of data flow information."),
-        840, 1080, 7695, 255, arial(9.75)));
-    d.elements.push_back(labelElement(
-        QStringLiteral("Label7"),
-        QT_TRANSLATE_NOOP("EntityPage", "You are allowed to input the maximum of six "
-                                        "entities. You must fill the selected entities."),
-        840, 1320, 8175, 375, arial(9.75)));
-    d.elements.push_back(labelElement(
-        QStringLiteral("Label2(5)"),
-        QT_TRANSLATE_NOOP("EntityPage", "Please Select the Number of output Entities:"), 840, 1800,
-        4215, 495, arial(9.75)));
-    d.elements.push_back(countList(QStringLiteral("Combo2"), 975, QStringLiteral("Label2(5)")));
-    d.elements.push_back(separator(10320));
-    appendRows(d, 3000, QStringLiteral("txtOutputEntity"), QStringLiteral("txtOutputDataFlow"));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdBack"), QT_TRANSLATE_NOOP("EntityPage", "Back"), 2040, 8520, 1572, 495,
-        msSansSerif(8.25, true), 14, QT_TRANSLATE_NOOP("EntityPage", "Previous Form")));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdSubmit"), QT_TRANSLATE_NOOP("EntityPage", "Submit for Context Diagram"),
-        4320, 8520, 4092, 492, msSansSerif(9.75, true), 13,
-        QT_TRANSLATE_NOOP("EntityPage", "Display Result"), true));
-    d.keys = pageKeys();
     return d;
 }
 
@@ -228,66 +319,28 @@ std::vector<RecordWrite> recordWrites(WindowName page, const QString& combo) {
     return writes;
 }
 
-EntityPageTable inputTable() {
-    const QString entityStem = QStringLiteral("txtInputEntity");
-    const QString flowStem = QStringLiteral("txtInputDataFlow");
+EntityPageTable entityPage(const PageDifferences& p) {
+    const QString combo = QString::fromLatin1(p.combo);
     return EntityPageTable{
-        .design = inputDesign(),
-        .combo = QStringLiteral("Combo1"),
-        .entityStem = entityStem,
-        .flowStem = flowStem,
+        .design = pageDesign(p),
+        .combo = combo,
+        .entityStem = QString::fromLatin1(p.entityStem),
+        .flowStem = QString::fromLatin1(p.flowStem),
         .rowLabels = rowLabelNames,
         .entityCaptions = captionLabelNames(entityCaptionIndex),
         .flowCaptions = captionLabelNames(flowCaptionIndex),
-        .writes = recordWrites(WindowName::frmQA2, QStringLiteral("Combo1")),
-        .handlers =
-            {
-                {QStringLiteral("Combo1"), QStringLiteral("Combo1_Click"),
-                 &EntityPage::countPicked},
-                {QStringLiteral("cmdNext"), QStringLiteral("cmdNext_Click"), &EntityPage::forward},
-                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"), &EntityPage::back},
-                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"), &EntityPage::showHelp},
-            },
-        .backWindow = WindowName::frmQA1,
-        .helpWindow = WindowName::frmHelp2,
-        .nextWindow = WindowName::frmQA3,
-        .rebuildNextWindow = false,
-    };
-}
-
-EntityPageTable outputTable() {
-    const QString entityStem = QStringLiteral("txtOutputEntity");
-    const QString flowStem = QStringLiteral("txtOutputDataFlow");
-    return EntityPageTable{
-        .design = outputDesign(),
-        .combo = QStringLiteral("Combo2"),
-        .entityStem = entityStem,
-        .flowStem = flowStem,
-        .rowLabels = rowLabelNames,
-        .entityCaptions = captionLabelNames(entityCaptionIndex),
-        .flowCaptions = captionLabelNames(flowCaptionIndex),
-        .writes = recordWrites(WindowName::frmQA3, QStringLiteral("Combo2")),
-        .handlers =
-            {
-                {QStringLiteral("Combo2"), QStringLiteral("Combo2_Click"),
-                 &EntityPage::countPicked},
-                {QStringLiteral("cmdSubmit"), QStringLiteral("cmdSubmit_Click"),
-                 &EntityPage::forward},
-                {QStringLiteral("cmdBack"), QStringLiteral("cmdBack_Click"), &EntityPage::back},
-                {QStringLiteral("cmdHelp"), QStringLiteral("cmdHelp_Click"), &EntityPage::showHelp},
-            },
-        .backWindow = WindowName::frmQA2,
-        .helpWindow = WindowName::frmHelp3,
-        .nextWindow = WindowName::frmDiagram,
-        .rebuildNextWindow = true,
+        .writes = recordWrites(p.window, combo),
+        .backWindow = p.backWindow,
+        .helpWindow = p.helpWindow,
+        .nextWindow = p.nextWindow,
+        .rebuildNextWindow = p.rebuildNextWindow,
     };
 }
 
 } // namespace
 
 const EntityPageTable& entityPageTable(WindowName window) {
-    static const EntityPageTable input = inputTable();
-    static const EntityPageTable output = outputTable();
-    Q_ASSERT(window == WindowName::frmQA2 || window == WindowName::frmQA3);
+    static const EntityPageTable input = entityPage(differencesOf(WindowName::frmQA2));
+    static const EntityPageTable output = entityPage(differencesOf(WindowName::frmQA3));
     return window == WindowName::frmQA3 ? output : input;
 }

@@ -9,8 +9,6 @@
 #include "shell/TextBox.h"
 #include "shell/WindowLayer.h"
 
-#include <QPushButton>
-
 namespace {
 
 // A box is named after the field it fills, and accepts as much as that field holds.
@@ -91,7 +89,7 @@ FormDesign makeDesign() {
     });
     ElementDesign help =
         buttonElement(QStringLiteral("cmdHelp"), QT_TRANSLATE_NOOP("SystemPage", "Help"), 6480, 240,
-                      615, 615, std::nullopt, 11);
+                      615, 615, std::nullopt, 11, memberHandler(&SystemPage::showHelp));
     help.cursor = Qt::WhatsThisCursor;
     d.elements.push_back(help);
     d.elements.push_back(questionLabel(
@@ -119,13 +117,20 @@ FormDesign makeDesign() {
                                  QStringLiteral("Label3")));
     d.elements.push_back(limitNote(
         QStringLiteral("Label6"), QT_TRANSLATE_NOOP("SystemPage", "(Max 25 characters)"), 4200, 8));
-    d.elements.push_back(buttonElement(
-        QStringLiteral("cmdNext"), QT_TRANSLATE_NOOP("SystemPage", "Next"), 5280, 5040, 1452, 612,
-        arial(9.75, true), 6, QT_TRANSLATE_NOOP("SystemPage", "Next Form"), true));
-    d.keys = {
-        {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1), QStringLiteral("cmdHelp_Click")},
-        {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-         QLatin1String(windowSystemCloseHandler)},
+    d.elements.push_back(buttonElement(QStringLiteral("cmdNext"),
+                                       QT_TRANSLATE_NOOP("SystemPage", "Next"), 5280, 5040, 1452,
+                                       612, arial(9.75, true), 6, memberHandler(&SystemPage::next),
+                                       QT_TRANSLATE_NOOP("SystemPage", "Next Form"), true));
+    // F1 for the page's help, Ctrl+Q to leave the program.
+    d.commands = {
+        {.name = QStringLiteral("keyHelp"),
+         .key = QKeySequence::HelpContents,
+         .fallback = QKeySequence(Qt::Key_F1),
+         .run = memberHandler(&SystemPage::showHelp)},
+        {.name = QStringLiteral("keyQuit"),
+         .key = QKeySequence::Quit,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
+         .run = memberHandler(&SystemPage::windowSystemClose)},
     };
     return d;
 }
@@ -138,22 +143,7 @@ const FormDesign& SystemPage::designTable() {
 }
 
 SystemPage::SystemPage(WindowLayer& forms)
-    : Form(forms, designTable()) {
-    connect(element<QPushButton>(QStringLiteral("cmdNext")), &QPushButton::clicked, this,
-            &SystemPage::next);
-    connect(element<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
-            &SystemPage::showHelp);
-}
-
-bool SystemPage::runHandler(const QString& name) {
-    if (name == QLatin1String("cmdNext_Click"))
-        next();
-    else if (name == QLatin1String("cmdHelp_Click"))
-        showHelp();
-    else
-        return Form::runHandler(name);
-    return true;
-}
+    : Form(forms, designTable()) {}
 
 void SystemPage::next() {
     // Every check runs before anything is stored, so a refused Next leaves the record whole.

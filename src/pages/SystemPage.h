@@ -15,7 +15,6 @@ public:
 
     static const FormDesign& designTable();
 
-    bool runHandler(const QString& name) override;
     void next();
 
     // The page's boxes into the record's fields of this page, and back, as if typed.

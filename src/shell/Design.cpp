@@ -59,8 +59,8 @@ ElementDesign labelElement(QString name, QString caption, int left, int top, int
 }
 
 ElementDesign buttonElement(QString name, QString caption, int left, int top, int width, int height,
-                            std::optional<FontSpec> font, int tabIndex, QString toolTip,
-                            bool isDefault) {
+                            std::optional<FontSpec> font, int tabIndex, Handler onClick,
+                            QString toolTip, bool isDefault) {
     return ElementDesign{
         .name = std::move(name),
         .kind = ElementKind::CommandButton,
@@ -73,5 +73,6 @@ ElementDesign buttonElement(QString name, QString caption, int left, int top, in
         .tabIndex = tabIndex,
         .isDefault = isDefault,
         .toolTip = std::move(toolTip),
+        .onClick = std::move(onClick),
     };
 }

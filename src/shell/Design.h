@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class Form;
 
 // The eight windows of the program, each a single instance known by its name.
 enum class WindowName {
@@ -30,6 +33,18 @@ inline constexpr WindowName allWindows[] = {
 };
 
 QString windowObjectName(WindowName window);
+
+// What a button, a key or a menu entry runs: a member function of the window whose table names
+// it, called on that window.
+using Handler = std::function<void(Form&)>;
+
+// The handler that runs `run` on the window. Only the window's own table names its member
+// functions, so the window is always of the class that declares them.
+template <class Window> Handler memberHandler(void (Window::*run)()) {
+    return [run](Form& form) {
+        (static_cast<Window&>(form).*run)();
+    };
+}
 
 enum class ElementKind {
     Label,
@@ -90,6 +105,9 @@ struct ElementDesign {
     QString container{}; // name of the frame that holds this element
     QString buddy{};     // label whose caption names a text box for assistive technology
     QString picture{};   // image resource path
+    // Buttons: what a click runs. Count lists: what a pick runs, the item already shown
+    // included, by mouse or keyboard alike.
+    Handler onClick{};
 };
 
 // Labels and buttons make up most of every table; these build one with the fields that nearly
@@ -98,22 +116,23 @@ ElementDesign labelElement(QString name, QString caption, int left, int top, int
                            std::optional<FontSpec> font,
                            SystemColor foreColor = SystemColor::ButtonText);
 ElementDesign buttonElement(QString name, QString caption, int left, int top, int width, int height,
-                            std::optional<FontSpec> font, int tabIndex, QString toolTip = {},
-                            bool isDefault = false);
+                            std::optional<FontSpec> font, int tabIndex, Handler onClick,
+                            QString toolTip = {}, bool isDefault = false);
 
 enum class Placement { CenterScreen, WindowsDefault };
 
-// A key of the desktop's own conventions and the handler it runs, by the handler's name. The
-// fallback serves where the platform's key scheme has no binding for the standard key (Qt's
-// Windows scheme, which the offscreen platform uses, has none for Quit).
-struct KeyDesign {
+// A command of a window that a key or an entry of its right-click menu runs, made into a QAction
+// with this object name. The key is one of the desktop's own conventions; the fallback serves
+// where the platform's key scheme has no binding for it (Qt's Windows scheme, which the
+// offscreen platform uses, has none for Quit; neither it nor the X11 scheme has one for Save
+// As), and alone where there is no standard key. No command runs while a message box waits.
+struct CommandDesign {
+    QString name{};
+    QString text{}; // the menu entry's text; empty for a command that only a key reaches
     QKeySequence::StandardKey key = QKeySequence::UnknownKey;
     QKeySequence fallback{};
-    QString handler{};
+    Handler run{};
 };
-
-// The handler that a close through the window system runs; Ctrl+Q runs it too.
-inline constexpr char windowSystemCloseHandler[] = "windowSystemClose";
 
 struct FormDesign {
     WindowName window = WindowName::frmSplash2;
@@ -127,7 +146,7 @@ struct FormDesign {
     Placement placement = Placement::CenterScreen;
     bool minimizeButton = false;
     std::vector<ElementDesign> elements{};
-    std::vector<KeyDesign> keys{};
+    std::vector<CommandDesign> commands{};
 
     const ElementDesign* element(const QString& name) const;
     // A text of the table (a caption, a tooltip) in the user's language.

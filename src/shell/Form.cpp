@@ -8,13 +8,14 @@
 #include "shell/Twips.h"
 #include "shell/WindowLayer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 
@@ -39,7 +40,9 @@ Form::Form(WindowLayer& forms, const FormDesign& design)
     setPalette(p);
     setAutoFillBackground(true);
     m_elements = FormBuilder::build(*this, design);
-    bindKeys();
+    connectElements();
+    for (const CommandDesign& command : design.commands)
+        addCommand(command);
 }
 
 Form::~Form() = default;
@@ -53,33 +56,48 @@ void Form::windowSystemClose() {
         m_forms.unloadAll();
 }
 
-bool Form::runHandler(const QString& name) {
-    if (name != QLatin1String(windowSystemCloseHandler))
-        return false;
-    windowSystemClose();
-    return true;
-}
-
-void Form::bindKeys() {
-    for (const KeyDesign& key : m_design.keys) {
-        QList<QKeySequence> sequences = QKeySequence::keyBindings(key.key);
-        if (sequences.isEmpty() && !key.fallback.isEmpty())
-            sequences.append(key.fallback);
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(sequences);
-        shortcut->setContext(Qt::WindowShortcut);
-        // Holding a key down runs its command once, not once per repeat.
-        shortcut->setAutoRepeat(false);
-        const QString handler = key.handler;
-        connect(shortcut, &QShortcut::activated, this, [this, handler] { keyPressed(handler); });
+void Form::connectElements() {
+    for (const ElementDesign& e : m_design.elements) {
+        if (!e.onClick)
+            continue;
+        QWidget* widget = element(e.name);
+        const Handler run = e.onClick;
+        // A pick runs the handler every time, the item already shown included.
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            connect(list, &QComboBox::activated, this, [this, run] { run(*this); });
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, [this, run] { run(*this); });
     }
 }
 
-void Form::keyPressed(const QString& handler) {
+QAction* Form::addCommand(const CommandDesign& command) {
+    auto* action = new QAction(m_design.text(command.text), this);
+    action->setObjectName(command.name);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
+    if (keys.isEmpty() && !command.fallback.isEmpty())
+        keys.append(command.fallback);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // Holding a key down runs its command once, not once per repeat.
+    action->setAutoRepeat(false);
+    connect(action, &QAction::triggered, this, [this, run = command.run] { runCommand(run); });
+    addAction(action);
+    return action;
+}
+
+QAction* Form::command(const QString& name) const {
+    for (QAction* action : actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+void Form::runCommand(const Handler& run) {
     // While a message box waits for its answer no other command may start.
     if (m_forms.messageBoxOpen() || QApplication::activeModalWidget())
         return;
-    runHandler(handler);
+    run(*this);
 }
 
 void Form::placeBeforeFirstShow() {

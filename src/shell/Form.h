@@ -10,10 +10,11 @@
 #include <QWidget>
 
 class WindowLayer;
+class QAction;
 class QPushButton;
 
-// A window of the program, built from its design table. Subclasses tie element names to
-// handlers; the widgets themselves come from the table through FormBuilder.
+// A window of the program, built from its design table: its widgets through FormBuilder, what
+// its buttons and lists run, and its commands as actions on the window.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -39,9 +40,12 @@ public:
     // key) does. A data-entry page or the diagram asks whether to leave the program.
     virtual void windowSystemClose();
 
-    // Runs the handler of this window that has this name; false when it has none. The keys of
-    // the design table reach their handlers through here.
-    virtual bool runHandler(const QString& name);
+    // The action of one of the window's commands, by its object name; null when it has none.
+    QAction* command(const QString& name) const;
+    // Adds a command that the design table does not hold, for a part of the program that serves
+    // it on this window (the answers files); it is bound and guarded as the table's are. Its
+    // text is translated in the table's context.
+    QAction* addCommand(const CommandDesign& command);
 
     void placeBeforeFirstShow();
 
@@ -65,10 +69,10 @@ protected:
 
 private:
     void followDesktopPalette();
-    void bindKeys();
+    void connectElements();
     QSize designedSize() const;
     void windowStateRequested(Qt::WindowState state);
-    void keyPressed(const QString& handler);
+    void runCommand(const Handler& run);
 
     WindowLayer& m_forms;
     const FormDesign& m_design;

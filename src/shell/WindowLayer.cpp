@@ -134,23 +134,19 @@ void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
     m_answerer = std::move(answerer);
 }
 
-int WindowLayer::messageBox(const QString& prompt, int flags, const QString& title) {
-    const MessageBoxRequest request{prompt, flags, title};
+MessageAnswer WindowLayer::messageBox(const QString& prompt, MessageButtons buttons,
+                                      MessageIcon icon, const QString& title) {
+    const MessageBoxRequest request{prompt, buttons, icon, title};
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);
 
-    const bool yesNo = (flags & 0x7) == MsgBoxFlags::YesNo;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if ((flags & 0x70) == MsgBoxFlags::Information)
-        icon = QMessageBox::Information;
-    else if ((flags & 0x70) == MsgBoxFlags::Question)
-        icon = QMessageBox::Question;
-
-    QMessageBox box(icon, title, prompt,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+    const bool yesNo = buttons == MessageButtons::YesNo;
+    QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question
+                                                  : QMessageBox::Information,
+                    title, prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
@@ -159,8 +155,8 @@ int WindowLayer::messageBox(const QString& prompt, int flags, const QString& tit
     keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
-        return answer == QMessageBox::No ? MsgBoxResult::No : MsgBoxResult::Yes;
-    return MsgBoxResult::Ok;
+        return answer == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Yes;
+    return MessageAnswer::Ok;
 }
 
 void WindowLayer::setFileDialogAnswerer(FileDialogAnswerer answerer) {
@@ -254,13 +250,13 @@ std::optional<QString> WindowLayer::askPassword(const QString& prompt) {
 }
 
 void WindowLayer::tellUser(const QString& prompt) {
-    messageBox(prompt, MsgBoxFlags::Information, tr("Tessaline"));
+    messageBox(prompt, MessageButtons::Ok, MessageIcon::Information, tr("Tessaline"));
 }
 
 bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return messageBox(tr("Do you want to exit?"), MsgBoxFlags::YesNo | MsgBoxFlags::Question,
-                      tr("Mirovane")) != MsgBoxResult::No;
+    return messageBox(tr("Do you want to exit?"), MessageButtons::YesNo, MessageIcon::Question,
+                      tr("Mirovane")) != MessageAnswer::No;
 }
 
 void WindowLayer::scheduleEndCheck() {

@@ -20,23 +20,15 @@
 class Form;
 class QWidget;
 
-// Message box flags and answers, as the program's handlers use them.
-namespace MsgBoxFlags {
-constexpr int OkOnly = 0;
-constexpr int YesNo = 4;
-constexpr int Question = 32;
-constexpr int Information = 64;
-} // namespace MsgBoxFlags
-
-namespace MsgBoxResult {
-constexpr int Ok = 1;
-constexpr int Yes = 6;
-constexpr int No = 7;
-} // namespace MsgBoxResult
+// What a message box offers, the icon it shows, and what the user answered.
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { Information, Question };
+enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageBoxRequest {
     QString prompt;
-    int flags = 0;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::Information;
     QString title;
 };
 
@@ -65,7 +57,7 @@ class WindowLayer : public QObject {
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<Form>(WindowName, WindowLayer&)>;
-    using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+    using MessageBoxAnswerer = std::function<MessageAnswer(const MessageBoxRequest&)>;
     using FileDialogAnswerer = std::function<FileDialogAnswer(const FileDialogRequest&)>;
     // Answers a password prompt: the password, or nullopt for Cancel.
     using PasswordAnswerer = std::function<std::optional<QString>(const QString& prompt)>;
@@ -88,9 +80,10 @@ public:
     template <class T> T* window(WindowName name) const { return qobject_cast<T*>(window(name)); }
     QList<WindowName> loadedWindows() const;
 
-    // A modal message box; returns the code of the button pressed. Tests install an answerer
-    // so that a box is answered at once, without a timer racing the dialog.
-    int messageBox(const QString& prompt, int flags, const QString& title);
+    // A modal message box; returns the button pressed. Tests install an answerer so that a box
+    // is answered at once, without a timer racing the dialog.
+    MessageAnswer messageBox(const QString& prompt, MessageButtons buttons, MessageIcon icon,
+                             const QString& title);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
     // True while a message box waits for its answer.
     bool messageBoxOpen() const { return m_messageBoxDepth > 0; }

@@ -598,7 +598,8 @@ private slots:
             QCOMPARE(p.boxes.size(), 1);
             const MessageBoxRequest& box = p.boxes.first();
             QCOMPARE(box.title, QStringLiteral("Tessaline"));
-            QCOMPARE(box.flags, 64);
+            QCOMPARE(box.buttons, MessageButtons::Ok);
+            QCOMPARE(box.icon, MessageIcon::Information);
             for (const QString& piece : std::as_const(says))
                 QVERIFY2(box.prompt.contains(piece),
                          qPrintable(piece + QStringLiteral(" in: ") + box.prompt));
@@ -630,10 +631,9 @@ private slots:
         WindowLayer& forms = program.forms();
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
-        QVERIFY(diagram->menuAction(QStringLiteral("mnuPrint")));
+        QVERIFY(diagram->command(QStringLiteral("mnuPrint")));
         QCOMPARE(diagram->canvas().contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(
-            diagram->canvas().actions().contains(diagram->menuAction(QStringLiteral("mnuPrint"))));
+        QVERIFY(diagram->canvas().actions().contains(diagram->command(QStringLiteral("mnuPrint"))));
 
         // The dialogs run their own event loops; they are answered as they appear.
         int previewPages = -1;
@@ -748,7 +748,7 @@ private slots:
                 preview->reject();
         });
         QSignalSpy finished(&forms, &WindowLayer::printFinished);
-        diagram->menuAction(QStringLiteral("mnuPrint"))->trigger();
+        diagram->command(QStringLiteral("mnuPrint"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
         QVERIFY(program.messageBoxes().isEmpty());

@@ -12,8 +12,6 @@ const QString countMessage = QStringLiteral("You must select number of entity(s)
 const QString exitQuestion = QStringLiteral("Do you want to exit?");
 const QString tessaline = QStringLiteral("Tessaline");
 const QString mirovane = QStringLiteral("Mirovane");
-constexpr int informationFlags = 64;
-constexpr int questionFlags = 36;
 
 bool isEntityPage(WindowName window) {
     return window == WindowName::frmQA2 || window == WindowName::frmQA3;
@@ -318,14 +316,15 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::splashKey(bool typesCharacter
     return {};
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::clickButton(WindowName window,
-                                                               const QString& button, int answer) {
+QList<ReferenceModel::ExpectedBox>
+ReferenceModel::clickButton(WindowName window, const QString& button, MessageAnswer answer) {
     // A click gives the button the focus before it presses it.
     setFocus(window, button);
     return press(window, button, answer);
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window, int answer) {
+QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window,
+                                                              MessageAnswer answer) {
     if (window == WindowName::frmSplash2)
         return splashKey(true);
     const QString focused = focus(window);
@@ -344,7 +343,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::pressEnter(WindowName window,
     }
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::closeWindow(WindowName window, int answer) {
+QList<ReferenceModel::ExpectedBox> ReferenceModel::closeWindow(WindowName window,
+                                                               MessageAnswer answer) {
     if (window == WindowName::frmSplash2) {
         unloadAll();
         endIfNothingLoaded();
@@ -450,7 +450,7 @@ void ReferenceModel::pick(WindowName page, int count) {
 }
 
 QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, const QString& button,
-                                                         int answer) {
+                                                         MessageAnswer answer) {
     switch (window) {
     case WindowName::frmQA1:
         if (button == QLatin1String("cmdNext"))
@@ -481,7 +481,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
             // No printer is reachable from the walk, so every print reports that it did not
             // go out; the buttons come back and the focus is on Print.
             setFocus(window, QStringLiteral("cmdPrint"));
-            return {ExpectedBox{QString(), informationFlags, tessaline}};
+            return {
+                ExpectedBox{QString(), MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
         return {};
     case WindowName::frmHelp1:
@@ -499,7 +500,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::systemNext() {
     for (const QString& box : textBoxes(page)) {
         if (boxText(page, box).isEmpty()) {
             setFocus(page, box);
-            return {ExpectedBox{fillMessage, informationFlags, tessaline}};
+            return {
+                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
     }
     m_record.SystemName = m_system.systemName;
@@ -514,12 +516,13 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
     const EntityPage& p = entityPage(page);
     if (p.count == 0) {
         setFocus(page, countList(page));
-        return {ExpectedBox{countMessage, informationFlags, tessaline}};
+        return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
     }
     for (const QString& box : textBoxes(page)) {
         if (isEnabled(page, box) && boxText(page, box).isEmpty()) {
             setFocus(page, box);
-            return {ExpectedBox{fillMessage, informationFlags, tessaline}};
+            return {
+                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
         }
     }
     const QString count = QString::number(p.count);
@@ -552,9 +555,11 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::helpClose(WindowName help) {
     return {};
 }
 
-QList<ReferenceModel::ExpectedBox> ReferenceModel::askToExit(int answer, bool diagramExit) {
-    const QList<ExpectedBox> boxes{ExpectedBox{exitQuestion, questionFlags, mirovane}};
-    if (answer == MsgBoxResult::No)
+QList<ReferenceModel::ExpectedBox> ReferenceModel::askToExit(MessageAnswer answer,
+                                                             bool diagramExit) {
+    const QList<ExpectedBox> boxes{
+        ExpectedBox{exitQuestion, MessageButtons::YesNo, MessageIcon::Question, mirovane}};
+    if (answer == MessageAnswer::No)
         return boxes;
     if (diagramExit) {
         // The diagram and the three pages go; a help window still open keeps the program.

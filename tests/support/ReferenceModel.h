@@ -5,6 +5,7 @@
 
 #include "record/TemplateRecord.h"
 #include "shell/Design.h"
+#include "shell/WindowLayer.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +26,8 @@ public:
 
     struct ExpectedBox {
         QString prompt; // empty: any prompt (the print failure names its own reason)
-        int flags = 0;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::Information;
         QString title;
     };
 
@@ -87,9 +89,9 @@ public:
     // User actions. Each returns the message boxes it raises, in order; `answer` is what the
     // user answers to a Yes/No question.
     QList<ExpectedBox> splashKey(bool typesCharacter);
-    QList<ExpectedBox> clickButton(WindowName window, const QString& button, int answer);
-    QList<ExpectedBox> pressEnter(WindowName window, int answer);
-    QList<ExpectedBox> closeWindow(WindowName window, int answer);
+    QList<ExpectedBox> clickButton(WindowName window, const QString& button, MessageAnswer answer);
+    QList<ExpectedBox> pressEnter(WindowName window, MessageAnswer answer);
+    QList<ExpectedBox> closeWindow(WindowName window, MessageAnswer answer);
     QList<ExpectedBox> pressTab(WindowName window, bool forward);
     // Click into a box, press End, then type (one key per character) or paste.
     QList<ExpectedBox> typeText(WindowName window, const QString& box, const QString& text,
@@ -120,11 +122,11 @@ private:
     void pick(WindowName page, int count);
     QString* boxField(WindowName window, const QString& box);
 
-    QList<ExpectedBox> press(WindowName window, const QString& button, int answer);
+    QList<ExpectedBox> press(WindowName window, const QString& button, MessageAnswer answer);
     QList<ExpectedBox> systemNext();
     QList<ExpectedBox> entityForward(WindowName page);
     QList<ExpectedBox> helpClose(WindowName help);
-    QList<ExpectedBox> askToExit(int answer, bool diagramExit);
+    QList<ExpectedBox> askToExit(MessageAnswer answer, bool diagramExit);
 
     std::map<WindowName, WindowState> m_state;
     std::map<WindowName, QString> m_focus;

@@ -18,9 +18,9 @@ ProgramUnderTest::ProgramUnderTest()
     m_forms->setMessageBoxAnswerer([this](const MessageBoxRequest& request) {
         m_boxes.append(request);
         if (m_answers.empty())
-            return (request.flags & 0x7) == MsgBoxFlags::YesNo ? MsgBoxResult::Yes
-                                                               : MsgBoxResult::Ok;
-        const int answer = m_answers.front();
+            return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes
+                                                            : MessageAnswer::Ok;
+        const MessageAnswer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     });

@@ -23,7 +23,7 @@ public:
     WindowLayer& forms() { return *m_forms; }
 
     // The answers that the next message boxes get, in order; OK when the queue is empty.
-    void answerNext(int code) { m_answers.push_back(code); }
+    void answerNext(MessageAnswer answer) { m_answers.push_back(answer); }
     const QList<MessageBoxRequest>& messageBoxes() const { return m_boxes; }
     void clearMessageBoxes() { m_boxes.clear(); }
 
@@ -40,7 +40,7 @@ public:
 
 private:
     std::unique_ptr<WindowLayer> m_forms;
-    std::deque<int> m_answers;
+    std::deque<MessageAnswer> m_answers;
     QList<MessageBoxRequest> m_boxes;
     bool m_ended = false;
 };
