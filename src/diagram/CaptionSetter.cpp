@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -78,8 +79,16 @@ bool cutsWord(const QString& text, int position) {
 // The letters' own box of a line, in the layout's units; a line of blanks has its advance.
 QRectF inkOf(const QTextLine& line) {
     QRectF ink;
-    for (const QGlyphRun& run : line.glyphRuns())
-        ink = ink.united(run.boundingRect());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph);
+        }
+    }
     if (ink.isEmpty())
         return QRectF(0, line.y(), line.naturalTextWidth(), line.height());
     return ink;
@@ -131,23 +140,24 @@ struct CaptionSetter::LineSetting {
 };
 
 std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
-    std::vector<Attempt> attempts{{designed, 1, Breaks::BetweenWords}};
     // Sizes in whole twips, so that the steps add up exactly.
     const int stepTwips = static_cast<int>(std::lround(pointStep * twipsPerPoint));
     const int floorTwips = static_cast<int>(std::lround(minimumPoints * twipsPerPoint));
-    int sizeTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
-    while (sizeTwips - stepTwips >= floorTwips) {
-        sizeTwips -= stepTwips;
-        attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, Breaks::BetweenWords});
+    const int designedTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
+    std::vector<Attempt> attempts;
+    for (Breaks breaks : {Breaks::BetweenWords, Breaks::Anywhere}) {
+        int sizeTwips = designedTwips;
+        attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
+        while (sizeTwips - stepTwips >= floorTwips) {
+            sizeTwips -= stepTwips;
+            attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
+        }
+        // Still too long at the floor: the letters are set narrower, keeping their height.
+        const qreal floor = qreal(sizeTwips) / twipsPerPoint;
+        for (int percent = 100 - widthStepPercent; percent >= narrowestPercent;
+             percent -= widthStepPercent)
+            attempts.push_back({floor, percent / 100.0, breaks});
     }
-    // Still too long at the floor: the letters are set narrower, keeping their height, and
-    // only then is a word broken, at each width in turn.
-    const qreal floor = qreal(sizeTwips) / twipsPerPoint;
-    for (int percent = 100 - widthStepPercent; percent >= narrowestPercent;
-         percent -= widthStepPercent)
-        attempts.push_back({floor, percent / 100.0, Breaks::BetweenWords});
-    for (int percent = 100; percent >= narrowestPercent; percent -= widthStepPercent)
-        attempts.push_back({floor, percent / 100.0, Breaks::Anywhere});
     return attempts;
 }
 
@@ -159,10 +169,13 @@ CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room)
 }
 
 QRectF CaptionSetter::innerRoom(const CanvasElementDesign& label) {
-    QRectF room(0, 0, label.width, label.height);
-    if (!label.border)
+    // A centred name keeps the padding inside its border, or from its label's edge; a
+    // left-aligned caption starts at its label's edge, as designed.
+    const QRectF room(0, 0, label.width, label.height);
+    if (label.align != TextAlign::Center)
         return room;
-    const qreal across = DiagramGeometry::designPixel() * (1 + DiagramGeometry::paddingPixels);
+    const qreal across =
+        DiagramGeometry::designPixel() * ((label.border ? 1 : 0) + DiagramGeometry::paddingPixels);
     return room.adjusted(across, 0, -across, 0);
 }
 
@@ -209,10 +222,10 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
 void CaptionSetter::place(CaptionLayout& set) const {
     const qreal scale = set.widthScale;
     const qreal hyphenWidth = set.hyphen ? set.hyphen->lineAt(0).naturalTextWidth() : 0;
-    // Nothing may reach the border, however a line's letters sit in their box.
+    // No line's box may reach the side borders, however its letters sit in it.
     const qreal border = m_label.border ? DiagramGeometry::designPixel() : 0;
     const QRectF inside =
-        QRectF(0, 0, m_label.width, m_label.height).adjusted(border, border, -border, -border);
+        QRectF(0, 0, m_label.width, m_label.height).adjusted(border, 0, -border, 0);
     const bool centred = m_label.align == TextAlign::Center;
     qreal inkTop = 0, inkBottom = 0, boxesBottom = 0;
     for (size_t i = 0; i < set.placed.size(); ++i) {
@@ -242,18 +255,16 @@ void CaptionSetter::place(CaptionLayout& set) const {
         p.offset.setY(dy);
 }
 
-int CaptionSetter::holdingAttempt(const QString& caption) const {
+std::optional<CaptionSize> CaptionSetter::holdingSize(const QString& caption) const {
     const QString text = layoutText(caption);
-    if (text.isEmpty())
-        return m_attempts.empty() ? -1 : 0;
-    for (size_t i = 0; i < m_attempts.size(); ++i) {
-        if (setLines(text, m_attempts[i]).whole)
-            return static_cast<int>(i);
+    for (const Attempt& attempt : m_attempts) {
+        if (text.isEmpty() || setLines(text, attempt).whole)
+            return CaptionSize{attempt.points, attempt.widthScale};
     }
-    return -1;
+    return std::nullopt;
 }
 
-CaptionLayout CaptionSetter::set(const QString& caption, int fromAttempt) const {
+CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSize> atMost) const {
     CaptionLayout set;
     const QString text = layoutText(caption);
     if (text.isEmpty() || m_attempts.empty()) {
@@ -263,12 +274,13 @@ CaptionLayout CaptionSetter::set(const QString& caption, int fromAttempt) const 
     }
 
     LineSetting setting;
-    const size_t first =
-        static_cast<size_t>(std::clamp(fromAttempt, 0, static_cast<int>(m_attempts.size()) - 1));
-    for (size_t i = first; i < m_attempts.size(); ++i) {
-        setting = setLines(text, m_attempts[i]);
-        set.points = m_attempts[i].points;
-        set.widthScale = m_attempts[i].widthScale;
+    for (const Attempt& attempt : m_attempts) {
+        const CaptionSize size{attempt.points, attempt.widthScale};
+        if (atMost && *atMost < size && &attempt != &m_attempts.back())
+            continue;
+        setting = setLines(text, attempt);
+        set.points = attempt.points;
+        set.widthScale = attempt.widthScale;
         if (setting.whole)
             break;
     }

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -63,14 +64,27 @@ struct CaptionLayout {
     QTextLine lineAt(size_t i) const;
 };
 
+// The size an attempt sets a caption at: the size in points and the width of its letters
+// against their designed width. Of two sizes, the smaller is the one in smaller points or, at
+// the same points, in narrower letters.
+struct CaptionSize {
+    qreal points = 0;
+    qreal widthScale = 1;
+
+    bool operator<(const CaptionSize& other) const {
+        return points < other.points || (points == other.points && widthScale < other.widthScale);
+    }
+};
+
 // Sets a caption inside its label, in the room that the label leaves for it: inside a box's
 // border and padding, clear of the lines that cross the label. A centred caption stands in the
 // middle of that room both ways, by its ink; a left-aligned one at its top left. The caption is
 // set through a list of attempts: whole words at the designed size, then at smaller and smaller
-// sizes down to the floor, then at the floor with narrower and narrower letters; only then is a
+// sizes down to the floor, then at the floor with narrower and narrower letters. Only then is a
 // word too long for the room broken between two letters, with a hyphen where the script uses
-// one. The first attempt that holds the whole caption is taken; when none does, the last, with
-// its last line ending in an ellipsis.
+// one, at the designed size and smaller, and narrower again at the floor. The first attempt that
+// holds the whole caption is taken; when none does, the last, with its last line ending in an
+// ellipsis.
 class CaptionSetter {
 public:
     // The smallest size a caption is shrunk to so that it fits its label. 6 pt is the usual
@@ -90,13 +104,12 @@ public:
     // its border and padding.
     explicit CaptionSetter(CanvasElementDesign label, QRectF room = {});
 
-    // The number of attempts, and the first that holds the caption whole, or -1 if none does.
-    int attemptCount() const { return static_cast<int>(m_attempts.size()); }
-    int holdingAttempt(const QString& caption) const;
+    // The size of the first attempt that holds the caption whole, if any does.
+    std::optional<CaptionSize> holdingSize(const QString& caption) const;
 
-    // The caption set by the first attempt from `fromAttempt` on that holds it whole. Labels
-    // that are set alike start where the hardest of their captions is held.
-    CaptionLayout set(const QString& caption, int fromAttempt = 0) const;
+    // The caption set by the first attempt that holds it whole, of those at most `atMost`:
+    // labels that are set alike take the size at which the hardest of their captions is held.
+    CaptionLayout set(const QString& caption, std::optional<CaptionSize> atMost = {}) const;
 
     // The room inside a label's border and padding, in twips from its top left.
     static QRectF innerRoom(const CanvasElementDesign& label);

@@ -155,7 +155,12 @@ void drawLine(QPainter& painter, const CanvasElementDesign& e, const QLineF& dra
     // Through the middle of its pixels, so a line of any whole number of device pixels covers
     // exactly the device pixels of the layout pixels it runs along.
     const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
-    painter.drawLine(drawn.translated(half, half));
+    // A one-pixel diagonal through pixel middles comes out a pixel off in one of its four
+    // directions, past its end; a quarter pixel up and left puts each on its exact diagonal.
+    const bool diagonal = drawn.dx() != 0 && drawn.dy() != 0;
+    const qreal nudge =
+        diagonal && devicePixelsPerPixel(painter) == 1 ? pixelInTwips(painter) / 4 : 0;
+    painter.drawLine(drawn.translated(half - nudge, half - nudge));
 }
 
 // The labels whose captions are set at one size: each column's entity boxes and each side's
@@ -205,27 +210,29 @@ void DiagramCanvas::setCaptions() const {
         setters.emplace_back(e, e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown)
                                                             : QRectF());
     }
-    // A group starts where the hardest of its shown captions is held; a caption that no attempt
-    // holds ends in an ellipsis whatever the others do, and leaves the rest alone.
-    std::vector<int> from(count, 0);
+    // A group is set at the largest size that holds every one of its shown captions; a caption
+    // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.
+    std::vector<std::optional<CaptionSize>> atMost(count);
     for (const QStringList& group : captionGroups()) {
-        int start = 0;
+        std::optional<CaptionSize> size;
         std::vector<int> members;
         for (const QString& name : group) {
             const int i = m_model.find(name);
             if (i < 0 || !shown[i])
                 continue;
             members.push_back(i);
-            start = std::max(start, setters[i].holdingAttempt(m_model.caption(i)));
+            const std::optional<CaptionSize> held = setters[i].holdingSize(m_model.caption(i));
+            if (held && (!size || *held < *size))
+                size = held;
         }
         for (int i : members)
-            from[i] = start;
+            atMost[i] = size;
     }
     m_captions.clear();
     m_captions.resize(count);
     for (int i = 0; i < count; ++i) {
         if (m_model.design(i).kind == CanvasKind::Label)
-            m_captions[i] = setters[i].set(m_model.caption(i), from[i]);
+            m_captions[i] = setters[i].set(m_model.caption(i), atMost[i]);
     }
     m_captionsSet = true;
 }
@@ -245,6 +252,17 @@ CaptionFit DiagramCanvas::captionFit(const QString& element) const {
     for (CaptionLine& line : fit.lines)
         line.rect.translate(e.left, e.top);
     return fit;
+}
+
+QRectF DiagramCanvas::captionRoom(const QString& element) const {
+    const int index = m_model.find(element);
+    if (index < 0 || m_model.design(index).kind != CanvasKind::Label)
+        return {};
+    std::vector<bool> shown(m_model.count());
+    for (int i = 0; i < m_model.count(); ++i)
+        shown[i] = m_model.isVisible(i);
+    const CanvasElementDesign& e = m_model.design(index);
+    return DiagramGeometry::captionRoom(index, shown).translated(e.left, e.top);
 }
 
 bool DiagramCanvas::takesUserCaption(int index) const {

@@ -71,6 +71,9 @@ public:
 
     // How a label's caption is set, each line's box in twips on the canvas.
     CaptionFit captionFit(const QString& element) const;
+    // Where a label's caption may lie, in twips on the canvas: inside its border and padding,
+    // clear of the shown lines that cross it.
+    QRectF captionRoom(const QString& element) const;
 
 protected:
     bool event(QEvent* event) override;

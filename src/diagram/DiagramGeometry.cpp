@@ -207,7 +207,8 @@ QRectF captionRoom(int label, const std::vector<bool>& shown) {
     const qreal gap = gapPixels * pixel;
     // A line that ends on a box's border does not cross the box.
     const qreal border = e.border ? pixel : 0;
-    const QRectF inside = QRectF(0, 0, e.width, e.height).adjusted(border, border, -border, -border);
+    const QRectF inside =
+        QRectF(0, 0, e.width, e.height).adjusted(border, border, -border, -border);
     // The parts of the label's width and height that a crossing line takes, with its gap.
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;

@@ -32,7 +32,7 @@ std::vector<QLineF> drawnLines(qreal pixel);
 
 // The gap that a caption keeps from a line that crosses its label, on either side.
 constexpr qreal gapPixels = 2;
-// The margin that a name keeps inside a bordered box's border at its sides. Above and below, the
+// The margin that a centred name keeps at its sides, inside a box's border. Above and below, the
 // font's line spacing already leaves room over and under the letters, so the lines may take the
 // box's whole height as they always could.
 constexpr qreal paddingPixels = 2;
