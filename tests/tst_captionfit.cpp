@@ -23,6 +23,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QImage>
@@ -190,6 +191,12 @@ private slots:
             QVERIFY(!fit.elided);
         }
         const QImage drawn = rendered(diagram->canvas(), ratio);
+        // A deliberate change of the drawing stores its new pictures here, to be looked at and
+        // copied into tests/data.
+        if (const QString store = qEnvironmentVariable("TESSALINE_STORE_PICTURES");
+            !store.isEmpty())
+            drawn.save(
+                QDir(store).filePath(QStringLiteral("diagram-%1-%2x.png").arg(names).arg(ratio)));
         QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
                  reference.convertToFormat(QImage::Format_RGB32));
         program.forms().unloadAll();
@@ -270,11 +277,17 @@ private slots:
             for (const CaptionLine& line : fit.lines)
                 shown += line.text;
             if (fit.elided) {
-                // Only a data-flow label can run out of room at the smallest size.
-                QVERIFY2(flowsCutShort && isDataFlow(route.label), where.constData());
+                // Only a data-flow label can run out of room at the smallest size: one that a
+                // jog crosses, leaving its text the room beside it, or one too narrow for the
+                // widest text.
+                const bool crossed = canvas.captionRoom(route.label).width() <
+                                     CaptionSetter::innerRoom(e).width() - 1;
+                QVERIFY2((flowsCutShort || crossed) && isDataFlow(route.label), where.constData());
                 QCOMPARE(fit.points, CaptionSetter::minimumPoints);
                 QVERIFY2(shown.endsWith(ellipsis), where.constData());
                 shown.chop(1);
+                // A joiner may keep the last letter before the ellipsis in its joined form.
+                shown.remove(QChar(0x200d));
                 QVERIFY2(caption.startsWith(shown.trimmed()), where.constData());
             } else {
                 // Not a letter lost: the lines hold the whole caption in order.
@@ -320,10 +333,10 @@ private slots:
             }
             QString shown;
             for (const CaptionLine& line : canvas.captionFit(route.label).lines)
-                shown += line.text;
-            // Every word on the screen is on paper, in the same lines. The text that comes back
-            // may compose a letter and its accent into one character, or not: both are the same
-            // text.
+                shown += line.text + (line.hyphen ? QStringLiteral("-") : QString());
+            // Every word on the screen is on paper, in the same lines, hyphens included. The text
+            // that comes back may compose a letter and its accent into one character, or not: both
+            // are the same text.
             QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
                      withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
@@ -331,7 +344,7 @@ private slots:
     }
 
     // The pixels of the widest names: every box's text stays clear of its right edge, where a
-    // word cut by the edge would run into it, and a caption set smaller fills more lines.
+    // word cut by the edge would run into it.
     void widestNamesStayClearOfTheBoxEdges() {
         ProgramUnderTest program;
         DiagramWindow* diagram = throughThePages(program, QString(40, QLatin1Char('W')));
@@ -355,8 +368,9 @@ private slots:
                     }
                 }
             }
-            // At least three lines of capitals of at least 6 pt (8 pixels) each.
-            QVERIFY2(inkRows >= 3 * 6, qPrintable(route.label));
+            // At least a line of capitals of at least 6 pt (8 pixels): a word too long for the
+            // box is set smaller and narrower before it breaks, and breaks rather than vanish.
+            QVERIFY2(inkRows >= 6, qPrintable(route.label));
         }
         program.forms().unloadAll();
     }
@@ -375,7 +389,7 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
-        const QString label = QStringLiteral("lblInputDataFlow3");
+        const QString label = QStringLiteral("lblInputDataFlow1");
         canvas.model().setCaption(label, QStringLiteral("RFID MEMBER REQUESTS"));
         const CaptionFit fit = canvas.captionFit(label);
         QVERIFY(fit.widthScale < 1);
