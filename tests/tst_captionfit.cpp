@@ -126,11 +126,13 @@ private slots:
         resetTemplateRecord();
     }
 
-    // Two 6/6 diagrams whose captions all fit, drawn before captions were ever shrunk: they
-    // are drawn pixel for pixel as then, fixed template captions included. The pictures hold
-    // the glyphs of the fonts they were drawn with, so the comparison runs under that font set
-    // (the suite's second run); the other checks here hold for any fonts and run under both.
-    void captionsThatFitAreDrawnAsBefore_data() {
+    // Two 6/6 diagrams whose captions all fit at their designed sizes are drawn pixel for pixel
+    // as the stored pictures, fixed template captions included. The pictures hold the glyphs
+    // of the fonts they were drawn with, so the comparison runs under that font set (the
+    // suite's second run); the other checks here hold for any fonts and run under both. A
+    // deliberate change of the drawing stores new pictures in the folder that
+    // TESSALINE_STORE_PICTURES names, to be looked at before they replace the old.
+    void captionsThatFitAreDrawnAsStored_data() {
         QTest::addColumn<QString>("names");
         QTest::addColumn<int>("ratio");
         for (const char* names : {"plain", "varied"}) {
@@ -138,7 +140,7 @@ private slots:
                 QTest::addRow("%s at %dx", names, ratio) << QString::fromLatin1(names) << ratio;
         }
     }
-    void captionsThatFitAreDrawnAsBefore() {
+    void captionsThatFitAreDrawnAsStored() {
         QFETCH(QString, names);
         QFETCH(int, ratio);
         if (!TestFonts::inUse())
@@ -191,8 +193,6 @@ private slots:
             QVERIFY(!fit.elided);
         }
         const QImage drawn = rendered(diagram->canvas(), ratio);
-        // A deliberate change of the drawing stores its new pictures here, to be looked at and
-        // copied into tests/data.
         if (const QString store = qEnvironmentVariable("TESSALINE_STORE_PICTURES");
             !store.isEmpty())
             drawn.save(
