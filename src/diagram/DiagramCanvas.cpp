@@ -237,6 +237,16 @@ void DiagramCanvas::setCaptions() const {
     m_captionsSet = true;
 }
 
+qreal DiagramCanvas::dpi() const {
+    return width() > 0 ? width() * Twips::perInch / twipsSize().width() : Twips::designDpi();
+}
+
+QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
+    if (e.kind == CanvasKind::Line)
+        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2), dpi());
+    return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
+}
+
 const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (!m_captionsSet || m_captions.size() != static_cast<size_t>(m_model.count()))
         setCaptions();
@@ -273,8 +283,7 @@ bool DiagramCanvas::takesUserCaption(int index) const {
 int DiagramCanvas::labelAt(const QPoint& point) const {
     for (int i = m_model.count() - 1; i >= 0; --i) {
         const CanvasElementDesign& e = m_model.design(i);
-        if (e.kind == CanvasKind::Label && m_model.isVisible(i) &&
-            Twips::toPixels(e.left, e.top, e.width, e.height).contains(point))
+        if (e.kind == CanvasKind::Label && m_model.isVisible(i) && pixelBounds(e).contains(point))
             return i;
     }
     return -1;
@@ -326,13 +335,14 @@ bool DiagramCanvas::event(QEvent* event) {
     QToolTip::showText(
         help->globalPos(),
         QStringLiteral("<p style='white-space:pre'>%1</p>").arg(caption.toHtmlEscaped()), this,
-        Twips::toPixels(e.left, e.top, e.width, e.height));
+        pixelBounds(e));
     return true;
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = Twips::designDpi() / Twips::perInch;
+    // One scale on both axes: the window keeps the drawing's aspect.
+    const qreal scale = dpi() / Twips::perInch;
     painter.scale(scale, scale);
     paintInTwips(painter);
 }

@@ -3,6 +3,7 @@
 
 #include "output/DiagramExport.h"
 
+#include "output/DiagramText.h"
 #include "shell/WholeFile.h"
 
 #include "shell/Twips.h"
@@ -15,55 +16,92 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
 // The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramExport", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DiagramExport)
+};
 
 } // namespace
 
 namespace DiagramExport {
 
+namespace {
+
+// Each format's name for --format and its extensions (the first is the one a name gets).
+struct FormatInfo {
+    Format format;
+    const char* name;
+    std::array<const char*, 2> extensions; // the second may be nullptr
+};
+// clang-format off
+const FormatInfo formats[] = {
+    {Format::Pdf,      "pdf",      {"pdf",  nullptr}},
+    {Format::Svg,      "svg",      {"svg",  nullptr}},
+    {Format::Png,      "png",      {"png",  nullptr}},
+    {Format::Mermaid,  "mermaid",  {"mmd",  "mermaid"}},
+    {Format::Markdown, "md",       {"md",   nullptr}},
+    {Format::PlantUml, "plantuml", {"puml", "plantuml"}},
+    {Format::Dot,      "dot",      {"dot",  "gv"}},
+};
+// clang-format on
+
+const FormatInfo& infoOf(Format format) {
+    for (const FormatInfo& info : formats) {
+        if (info.format == format)
+            return info;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 std::optional<Format> formatNamed(const QString& name) {
-    const QString n = name.toLower();
-    if (n == u"pdf")
-        return Format::Pdf;
-    if (n == u"svg")
-        return Format::Svg;
-    if (n == u"png")
-        return Format::Png;
+    for (const FormatInfo& info : formats) {
+        if (name.compare(QLatin1String(info.name), Qt::CaseInsensitive) == 0)
+            return info.format;
+    }
     return std::nullopt;
 }
 
 std::optional<Format> formatOfPath(const QString& path) {
-    return formatNamed(QFileInfo(path).suffix());
+    const QString suffix = QFileInfo(path).suffix();
+    for (const FormatInfo& info : formats) {
+        for (const char* extension : info.extensions) {
+            if (extension && suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
+                return info.format;
+        }
+    }
+    return std::nullopt;
 }
 
 QString extension(Format format) {
-    switch (format) {
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Png:
-        return QStringLiteral("png");
-    }
-    return {};
+    return QLatin1String(infoOf(format).extensions[0]);
 }
 
-QString mimeType(Format format) {
+bool isText(Format format) {
+    return format != Format::Pdf && format != Format::Svg && format != Format::Png;
+}
+
+QByteArray renderText(Format format, const TemplateRecord& record) {
     switch (format) {
+    case Format::Mermaid:
+        return DiagramText::source(DiagramText::Syntax::Mermaid, record).toUtf8();
+    case Format::Markdown:
+        return DiagramText::source(DiagramText::Syntax::Markdown, record).toUtf8();
+    case Format::PlantUml:
+        return DiagramText::source(DiagramText::Syntax::PlantUml, record).toUtf8();
+    case Format::Dot:
+        return DiagramText::source(DiagramText::Syntax::Dot, record).toUtf8();
     case Format::Pdf:
-        return QStringLiteral("application/pdf");
     case Format::Svg:
-        return QStringLiteral("image/svg+xml");
     case Format::Png:
-        return QStringLiteral("image/png");
+        break;
     }
     return {};
 }
@@ -122,6 +160,12 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
             return {};
         break;
     }
+    case Format::Mermaid:
+    case Format::Markdown:
+    case Format::PlantUml:
+    case Format::Dot:
+        // Written from the record by renderText, not drawn.
+        return {};
     }
     return buffer.data();
 }
@@ -131,7 +175,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
             !out.flush())
-            return tr("standard output cannot be written (%1)").arg(out.errorString());
+            return Tr::tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
     return WholeFile::write(path, bytes);
