@@ -203,12 +203,14 @@ void DiagramCanvas::setCaptions() const {
     std::vector<bool> shown(count);
     for (int i = 0; i < count; ++i)
         shown[i] = m_model.isVisible(i);
+    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
     std::vector<CaptionSetter> setters;
     setters.reserve(count);
     for (int i = 0; i < count; ++i) {
         const CanvasElementDesign& e = m_model.design(i);
-        setters.emplace_back(e, e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown)
-                                                            : QRectF());
+        setters.emplace_back(e, e.kind == CanvasKind::Label
+                                    ? DiagramGeometry::captionRoom(i, shown, lines)
+                                    : QRectF());
     }
     // A group is set at the largest size that holds every one of its shown captions; a caption
     // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.
@@ -272,7 +274,8 @@ QRectF DiagramCanvas::captionRoom(const QString& element) const {
     for (int i = 0; i < m_model.count(); ++i)
         shown[i] = m_model.isVisible(i);
     const CanvasElementDesign& e = m_model.design(index);
-    return DiagramGeometry::captionRoom(index, shown).translated(e.left, e.top);
+    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
+    return DiagramGeometry::captionRoom(index, shown, lines).translated(e.left, e.top);
 }
 
 bool DiagramCanvas::takesUserCaption(int index) const {

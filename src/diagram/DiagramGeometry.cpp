@@ -186,7 +186,8 @@ std::vector<QLineF> drawnLines(qreal pixel) {
     lines.reserve(table().size());
     for (const CanvasElementDesign& e : table())
         lines.push_back(e.kind == CanvasKind::Line ? designLine(e) : QLineF());
-    for (const Arrow& arrow : arrows())
+    static const std::vector<Arrow> all = arrows();
+    for (const Arrow& arrow : all)
         joinBoxes(lines, arrow, pixel);
     // The rule above the maintenance band runs on to the right separator, and the bottom rule
     // to the right edge, as the top rule does.
@@ -200,7 +201,7 @@ std::vector<QLineF> drawnLines(qreal pixel) {
     return lines;
 }
 
-QRectF captionRoom(int label, const std::vector<bool>& shown) {
+QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<QLineF>& lines) {
     const CanvasElementDesign& e = table()[label];
     const qreal pixel = designPixel();
     QRectF room = CaptionSetter::innerRoom(e);
@@ -212,7 +213,6 @@ QRectF captionRoom(int label, const std::vector<bool>& shown) {
     // The parts of the label's width and height that a crossing line takes, with its gap.
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;
-    const std::vector<QLineF> lines = drawnLines(pixel);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].isNull() || i >= shown.size() || !shown[i])
             continue;

@@ -40,7 +40,8 @@ constexpr qreal paddingPixels = 2;
 // Where a label's caption may lie, in twips from the label's top left: inside its border and
 // padding, and clear of every shown line that crosses it. A label crossed by lines keeps the
 // widest free part of it, beside them, or above a line that crosses it lengthwise.
-// `shown[i]` says whether element i is drawn.
-QRectF captionRoom(int label, const std::vector<bool>& shown);
+// `shown[i]` says whether element i is drawn; `lines` are the lines as drawn at the design
+// density, from drawnLines().
+QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<QLineF>& lines);
 
 } // namespace DiagramGeometry
