@@ -146,34 +146,38 @@ void addDiagrams() {
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void addDiagramsAtRatios() {
+// Each diagram at 1x and 2x device pixels, and zoomed to one and a half times its size on an
+// ordinary screen, as the diagram window may show it.
+void addDiagramsAtScales() {
     QTest::addColumn<QString>("diagram");
     QTest::addColumn<int>("ratio");
+    QTest::addColumn<qreal>("zoom");
     for (const char* name : {"1/1", "6/6 realistic", "6/6 at every limit", "6/6 many words",
                              "6/6 every script", "3/4"}) {
         for (int ratio : {1, 2})
-            QTest::addRow("%s at %dx", name, ratio) << QString::fromLatin1(name) << ratio;
+            QTest::addRow("%s at %dx", name, ratio) << QString::fromLatin1(name) << ratio << 1.0;
+        QTest::addRow("%s zoomed", name) << QString::fromLatin1(name) << 1 << 1.5;
     }
 }
 
-QSize canvasPixels() {
-    return QSize(Twips::toPixels(DiagramCanvasData::clientWidth),
-                 Twips::toPixels(DiagramCanvasData::clientHeight));
+QSize canvasPixels(qreal zoom = 1) {
+    return QSize(qRound(Twips::toPixels(DiagramCanvasData::clientWidth) * zoom),
+                 qRound(Twips::toPixels(DiagramCanvasData::clientHeight) * zoom));
 }
 
 // Paints the canvas as the window and every output do, in twips through one scale.
-void paint(const DiagramCanvas& canvas, QPaintDevice& device) {
+void paint(const DiagramCanvas& canvas, QPaintDevice& device, qreal zoom = 1) {
     QPainter painter(&device);
-    const qreal scale = Twips::designDpi() / Twips::perInch;
+    const qreal scale = zoom * Twips::designDpi() / Twips::perInch;
     painter.scale(scale, scale);
     canvas.paintInTwips(painter);
 }
 
-QImage picture(const DiagramCanvas& canvas, int ratio) {
-    QImage image(canvasPixels() * ratio, QImage::Format_RGB32);
+QImage picture(const DiagramCanvas& canvas, int ratio, qreal zoom = 1) {
+    QImage image(canvasPixels(zoom) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
-    paint(canvas, image);
+    paint(canvas, image, zoom);
     return image;
 }
 
@@ -247,14 +251,15 @@ private slots:
 
     // Lines and text from the painter itself: no segment, with its pen, enters the box of any
     // run of text.
-    void noLineRunsThroughText_data() { addDiagramsAtRatios(); }
+    void noLineRunsThroughText_data() { addDiagramsAtScales(); }
     void noLineRunsThroughText() {
         QFETCH(QString, diagram);
         QFETCH(int, ratio);
+        QFETCH(qreal, zoom);
         DiagramCanvas canvas(nullptr);
         populateDiagram(canvas.model(), ::diagram(diagram));
-        PaintRecorder recorder(canvasPixels() * ratio, ratio);
-        paint(canvas, recorder);
+        PaintRecorder recorder(canvasPixels(zoom) * ratio, ratio);
+        paint(canvas, recorder, zoom);
         QVERIFY(recorder.lines.size() >= 14);
         QVERIFY(recorder.texts.size() > 10);
         const qreal pen = ratio / 2.0;
@@ -280,16 +285,18 @@ private slots:
 
     // Each arrow, walked along its run in the picture towards the box it points at and the box
     // it leaves: the line's pixels run on into the box's own (no gap of the window's face) and
-    // stop at its border, within a pixel.
-    void arrowsMeetTheirBoxes_data() { addDiagramsAtRatios(); }
+    // stop at its border, within a pixel, on screens of either density and zoomed.
+    void arrowsMeetTheirBoxes_data() { addDiagramsAtScales(); }
     void arrowsMeetTheirBoxes() {
         QFETCH(QString, diagram);
         QFETCH(int, ratio);
+        QFETCH(qreal, zoom);
         DiagramCanvas canvas(nullptr);
         populateDiagram(canvas.model(), ::diagram(diagram));
         const DiagramCanvasModel& model = canvas.model();
-        const QImage image = picture(canvas, ratio);
-        const qreal pixel = DiagramGeometry::designPixel();
+        const QImage image = picture(canvas, ratio, zoom);
+        // One pixel of the drawing, in twips, at this zoom.
+        const qreal pixel = DiagramGeometry::designPixel() / zoom;
         const std::vector<QLineF> lines = DiagramGeometry::drawnLines(pixel);
         const QRgb line = systemColor(SystemColor::WindowText).rgb();
         const QRgb face = systemColor(SystemColor::ButtonFace).rgb();
