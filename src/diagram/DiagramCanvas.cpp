@@ -244,8 +244,14 @@ qreal DiagramCanvas::dpi() const {
 }
 
 QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
-    if (e.kind == CanvasKind::Line)
-        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2), dpi());
+    if (e.kind == CanvasKind::Line) {
+        // The line as drawn, from box to box.
+        const int index = m_model.find(e.name);
+        const QLineF drawn =
+            index < 0 ? QLineF(e.x1, e.y1, e.x2, e.y2)
+                      : DiagramGeometry::drawnLines(DiagramGeometry::designPixel())[index];
+        return Twips::lineBounds(drawn.toLine(), dpi());
+    }
     return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
 }
 
