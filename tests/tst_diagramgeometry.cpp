@@ -147,16 +147,22 @@ void addDiagrams() {
 }
 
 // Each diagram at 1x and 2x device pixels, and zoomed to one and a half times its size on an
-// ordinary screen, as the diagram window may show it.
-void addDiagramsAtScales() {
+// ordinary screen, as the diagram window may show it; with `outputs`, also drawn as every output
+// draws it.
+void addDiagramsAtScales(bool outputs = false) {
     QTest::addColumn<QString>("diagram");
     QTest::addColumn<int>("ratio");
     QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<CanvasLook>("look");
     for (const char* name : {"1/1", "6/6 realistic", "6/6 at every limit", "6/6 many words",
                              "6/6 every script", "3/4"}) {
+        const QString diagram = QString::fromLatin1(name);
         for (int ratio : {1, 2})
-            QTest::addRow("%s at %dx", name, ratio) << QString::fromLatin1(name) << ratio << 1.0;
-        QTest::addRow("%s zoomed", name) << QString::fromLatin1(name) << 1 << 1.5;
+            QTest::addRow("%s at %dx", name, ratio)
+                << diagram << ratio << 1.0 << CanvasLook::Screen;
+        QTest::addRow("%s zoomed", name) << diagram << 1 << 1.5 << CanvasLook::Screen;
+        if (outputs)
+            QTest::addRow("%s as output", name) << diagram << 1 << 1.0 << CanvasLook::Paper;
     }
 }
 
@@ -165,12 +171,16 @@ QSize canvasPixels(qreal zoom = 1) {
                  qRound(Twips::toPixels(DiagramCanvasData::clientHeight) * zoom));
 }
 
-// Paints the canvas as the window and every output do, in twips through one scale.
-void paint(const DiagramCanvas& canvas, QPaintDevice& device, qreal zoom = 1) {
+// Paints the canvas as the window does, or as every output does, in twips through one scale.
+void paint(const DiagramCanvas& canvas, QPaintDevice& device, qreal zoom = 1,
+           CanvasLook look = CanvasLook::Screen) {
     QPainter painter(&device);
     const qreal scale = zoom * Twips::designDpi() / Twips::perInch;
     painter.scale(scale, scale);
-    canvas.paintInTwips(painter);
+    if (look == CanvasLook::Paper)
+        canvas.paintOutput(painter);
+    else
+        canvas.paintInTwips(painter);
 }
 
 QImage picture(const DiagramCanvas& canvas, int ratio, qreal zoom = 1) {
@@ -244,6 +254,8 @@ std::pair<QPointF, QPointF> endAt(const QLineF& line, const QRectF& box) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(CanvasLook)
+
 class tst_DiagramGeometry : public QObject {
     Q_OBJECT
 private slots:
@@ -251,15 +263,16 @@ private slots:
 
     // Lines and text from the painter itself: no segment, with its pen, enters the box of any
     // run of text.
-    void noLineRunsThroughText_data() { addDiagramsAtScales(); }
+    void noLineRunsThroughText_data() { addDiagramsAtScales(true); }
     void noLineRunsThroughText() {
         QFETCH(QString, diagram);
         QFETCH(int, ratio);
         QFETCH(qreal, zoom);
+        QFETCH(CanvasLook, look);
         DiagramCanvas canvas(nullptr);
         populateDiagram(canvas.model(), ::diagram(diagram));
         PaintRecorder recorder(canvasPixels(zoom) * ratio, ratio);
-        paint(canvas, recorder, zoom);
+        paint(canvas, recorder, zoom, look);
         QVERIFY(recorder.lines.size() >= 14);
         QVERIFY(recorder.texts.size() > 10);
         const qreal pen = ratio / 2.0;
