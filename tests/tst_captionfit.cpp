@@ -8,6 +8,7 @@
 
 #include "support/DiagramRecord.h"
 #include "support/PlatformNotices.h"
+#include "support/PrintedWords.h"
 #include "support/ReferenceModel.h"
 #include "support/Routes.h"
 #include "support/TestFonts.h"
@@ -81,37 +82,6 @@ DiagramWindow* throughThePages(ProgramUnderTest& program, const QString& text) {
 
 bool isDataFlow(const QString& label) {
     return label.contains(QLatin1String("DataFlow"));
-}
-
-// The words that pdftotext finds on a page, each with its box in points from the page's top
-// left.
-struct PrintedWord {
-    QString text;
-    QRectF box;
-};
-
-QList<PrintedWord> printedWords(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                     QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const char* const pattern =
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
-    static const QRegularExpression word(QString::fromLatin1(pattern));
-    QList<PrintedWord> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-        QString text = m.captured(5);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
 }
 
 } // namespace

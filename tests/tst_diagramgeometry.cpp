@@ -9,6 +9,7 @@
 
 #include "support/DiagramRecord.h"
 #include "support/PaintRecorder.h"
+#include "support/PrintedWords.h"
 #include "support/TestSupport.h"
 
 #include "diagram/CaptionSetter.h"
@@ -16,12 +17,15 @@
 #include "diagram/DiagramGeometry.h"
 #include "diagram/DiagramPopulation.h"
 #include "diagram/DiagramSlots.h"
+#include "output/PageLayout.h"
 #include "record/TemplateRecord.h"
 #include "shell/Twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -292,6 +296,51 @@ private slots:
                                         .arg(line.y1())
                                         .arg(line.x2())
                                         .arg(line.y2())));
+            }
+        }
+    }
+
+    // The same in a real PDF, read back by pdftotext: no shown line, as drawn, runs through the
+    // box of any word on the page.
+    void noLineRunsThroughAPrintedWord_data() { addDiagrams(); }
+    void noLineRunsThroughAPrintedWord() {
+        QFETCH(QString, diagram);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        DiagramCanvas canvas(nullptr);
+        populateDiagram(canvas.model(), ::diagram(diagram));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString pdf = folder.filePath(QStringLiteral("diagram.pdf"));
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(PageLayout::writePdf(file, PageLayout::defaultLayout(),
+                                         DiagramCanvas::twipsSize(), QStringLiteral("Diagram"),
+                                         [&](QPainter& painter) { canvas.paintInTwips(painter); }));
+        }
+        // Where the drawing lies on the page, in points, as the page layout put it there.
+        const QPageLayout page =
+            PageLayout::bestOrientation(PageLayout::defaultLayout(), DiagramCanvas::twipsSize());
+        const QRectF area = page.paintRect(QPageLayout::Point);
+        const QTransform toPage = PageLayout::fitTransform(QRectF(QPointF(0, 0), area.size()),
+                                                           DiagramCanvas::twipsSize()) *
+                                  QTransform::fromTranslate(area.left(), area.top());
+        const QList<PrintedWord> words = printedWords(pdf);
+        QVERIFY2(!words.isEmpty(), "the printout gave no text");
+        const DiagramCanvasModel& model = canvas.model();
+        // On paper a line is as fine as the printer makes it: its middle counts, half a pixel of
+        // the drawing over from its end points.
+        const qreal pixel = DiagramGeometry::designPixel();
+        const std::vector<QLineF> lines = DiagramGeometry::drawnLines(pixel);
+        for (const PrintedWord& word : words) {
+            for (int i = 0; i < model.count(); ++i) {
+                if (model.design(i).kind != CanvasKind::Line || !model.isVisible(i))
+                    continue;
+                const QLineF line = toPage.map(lines[i].translated(pixel / 2, pixel / 2));
+                QVERIFY2(!crosses(line, word.box),
+                         qPrintable(QStringLiteral("\"%1\" crossed by %2")
+                                        .arg(word.text, model.design(i).name)));
             }
         }
     }
