@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The caption setter alone, on the drawing's own labels and without any widget: each name is
-// set by the first attempt that holds it (as designed, smaller, narrower, a word broken) or
+// set by the first attempt that holds it (as designed, smaller, a word broken, narrower) or
 // ends in an ellipsis, and whatever is set lies inside its label, centred by its ink or at the
-// label's left, with not a letter lost; a word breaks only when not even the floor size at the
-// narrowest holds it, and then with a hyphen where its script takes one.
+// label's left, with not a letter lost; a word breaks only when not even the floor size holds
+// it, and then with a hyphen where its script takes one.
 
 #include "support/TestSupport.h"
 
@@ -26,8 +26,8 @@ enum class Outcome {
     Nothing,    // no line is drawn
     AsDesigned, // the designed size, broken between words only
     Smaller,    // a smaller size, letters of their own width, words whole
-    Narrower,   // the floor size, letters narrower, words whole
-    WordBroken, // a word too wide for the label even so, broken between two letters
+    WordBroken, // a word too wide for the label even at the floor, broken between two letters
+    Narrower,   // the floor size, letters narrower
     Ellipsis,   // the floor size at the narrowest, the last line cut short
 };
 
@@ -65,13 +65,13 @@ std::vector<const CaptionLine*> brokenLines(const CaptionFit& fit, const QString
     return broken;
 }
 
-// The width of the widest word of a text set at the floor size in the narrowest letters.
+// The width of the widest word of a text set at the floor size.
 qreal widestWordAtTheFloor(const CanvasElementDesign& e, const QString& text) {
     const QFontMetricsF metrics(CaptionSetter::font(*e.font, CaptionSetter::minimumPoints));
     qreal widest = 0;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest * CaptionSetter::narrowestPercent / 100.0;
+    return widest;
 }
 
 } // namespace
@@ -132,8 +132,8 @@ private slots:
         const std::vector<const CaptionLine*> broken = brokenLines(fit, text);
         const QRectF room = CaptionSetter::innerRoom(e);
         if (outcome != Outcome::Ellipsis) {
-            // A word breaks only where not even the floor size, at the narrowest, keeps it
-            // whole, and then with a hyphen (this table's broken words are Latin).
+            // A word breaks only where not even the floor size keeps it whole, and then with a
+            // hyphen (this table's broken words are Latin).
             QCOMPARE(!broken.empty(), outcome == Outcome::WordBroken);
             if (!broken.empty())
                 QVERIFY(widestWordAtTheFloor(e, text) > room.width());
@@ -169,7 +169,12 @@ private slots:
             QVERIFY(setDesignedAt(e, CaptionSetter::minimumPoints, name).widthScale < 1);
             break;
         case Outcome::WordBroken:
+            // At the largest size that holds it broken, in letters of their own width.
             QVERIFY(fit.points >= CaptionSetter::minimumPoints);
+            QCOMPARE(fit.widthScale, 1.0);
+            if (fit.points < designed)
+                QVERIFY(setDesignedAt(e, fit.points + CaptionSetter::pointStep, name).points <
+                        fit.points + CaptionSetter::pointStep);
             break;
         case Outcome::Ellipsis:
             QCOMPARE(fit.points, CaptionSetter::minimumPoints);

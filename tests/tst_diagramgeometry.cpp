@@ -469,8 +469,8 @@ private slots:
         }
     }
 
-    // A word breaks only when not even the floor size with the narrowest letters keeps it
-    // whole in its room, and then shows a hyphen unless its script takes none.
+    // A word breaks only when not even the floor size keeps it whole in its room, and then
+    // shows a hyphen unless its script takes none.
     void wordsBreakOnlyWhenTheyMust_data() { addDiagrams(); }
     void wordsBreakOnlyWhenTheyMust() {
         QFETCH(QString, diagram);
@@ -491,8 +491,7 @@ private slots:
                 for (const QString& word :
                      CaptionSetter::layoutText(model.caption(i)).split(QLatin1Char(' ')))
                     widest = std::max(widest, floor.horizontalAdvance(word));
-                QVERIFY2(widest * CaptionSetter::narrowestPercent / 100.0 > room,
-                         qPrintable(e.name));
+                QVERIFY2(widest > room, qPrintable(e.name));
             }
         }
     }

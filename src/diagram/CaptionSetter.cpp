@@ -146,18 +146,25 @@ std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
     const int floorTwips = static_cast<int>(std::lround(minimumPoints * twipsPerPoint));
     const int designedTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
     std::vector<Attempt> attempts;
+    // Whole words at every size down to the floor; then, for a word too long for the room even
+    // at the floor, the same sizes with that word broken, so it breaks at the largest size
+    // that holds it.
+    int sizeTwips = designedTwips;
     for (Breaks breaks : {Breaks::BetweenWords, Breaks::Anywhere}) {
-        int sizeTwips = designedTwips;
+        sizeTwips = designedTwips;
         attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
         while (sizeTwips - stepTwips >= floorTwips) {
             sizeTwips -= stepTwips;
             attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
         }
-        // Still too long at the floor: the letters are set narrower, keeping their height.
-        const qreal floor = qreal(sizeTwips) / twipsPerPoint;
-        for (int percent = 100 - widthStepPercent; percent >= narrowestPercent;
-             percent -= widthStepPercent)
-            attempts.push_back({floor, percent / 100.0, breaks});
+    }
+    // Still too long at the floor: the letters are set narrower, keeping their height, with
+    // words whole where they can be at each width.
+    const qreal floor = qreal(sizeTwips) / twipsPerPoint;
+    for (int percent = 100 - widthStepPercent; percent >= narrowestPercent;
+         percent -= widthStepPercent) {
+        attempts.push_back({floor, percent / 100.0, Breaks::BetweenWords});
+        attempts.push_back({floor, percent / 100.0, Breaks::Anywhere});
     }
     return attempts;
 }

@@ -80,11 +80,11 @@ struct CaptionSize {
 // border and padding, clear of the lines that cross the label. A centred caption stands in the
 // middle of that room both ways, by its ink; a left-aligned one at its top left. The caption is
 // set through a list of attempts: whole words at the designed size, then at smaller and smaller
-// sizes down to the floor, then at the floor with narrower and narrower letters. Only then is a
-// word too long for the room broken between two letters, with a hyphen where the script uses
-// one, at the designed size and smaller, and narrower again at the floor. The first attempt that
-// holds the whole caption is taken; when none does, the last, with its last line ending in an
-// ellipsis.
+// sizes down to the floor. Only then is a word too long for the room broken between two
+// letters, with a hyphen where the script uses one, at the designed size and smaller; and only
+// a caption too long even so is set at the floor with narrower and narrower letters. The first
+// attempt that holds the whole caption is taken; when none does, the last, with its last line
+// ending in an ellipsis.
 class CaptionSetter {
 public:
     // The smallest size a caption is shrunk to so that it fits its label. 6 pt is the usual
