@@ -22,7 +22,8 @@ qreal designPixel();
 // The radius of the system shape's rounded corners.
 qreal cornerRadius(const QRectF& shape);
 
-// A box's outline as it is drawn: one pixel inside its rectangle, the border's middle.
+// A box's outline as it is drawn: the middle of its one-pixel border, half a pixel inside its
+// rectangle.
 QRectF borderMiddle(const CanvasElementDesign& box, qreal pixel);
 
 // Every element's line as drawn with a painter whose pixel is `pixel` twips wide, in stacking
