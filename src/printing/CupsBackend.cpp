@@ -344,16 +344,20 @@ public:
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrintPreview"));
         bool printRequested = false;
-        QObject::connect(
-            &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
-                // The dialog asks for the page once more when the user prints; the
-                // program then writes and sends the page itself, so that its
-                // outcome is seen.
-                if (device->paintEngine() && device->paintEngine()->type() == QPaintEngine::Picture)
-                    paintPreview(*device, device->pageLayout());
-                else
-                    printRequested = true;
-            });
+        QPageLayout previewed = printer.pageLayout();
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&](QPrinter* device) {
+                             // The dialog asks for the page once more when the user prints; the
+                             // program then writes and sends the page itself, so that its
+                             // outcome is seen.
+                             if (device->paintEngine() &&
+                                 device->paintEngine()->type() == QPaintEngine::Picture) {
+                                 previewed = device->pageLayout();
+                                 paintPreview(*device, previewed);
+                             } else {
+                                 printRequested = true;
+                             }
+                         });
         if (dialog.exec() != QDialog::Accepted || !printRequested)
             return std::nullopt;
         Printing::DialogChoice choice;
@@ -361,7 +365,12 @@ public:
             choice.outputFile = printer.outputFileName();
         else
             choice.printer = printer.printerName();
+        // Accepting Qt's print dialog sets the margins to the least the printer allows; the
+        // page printed is the one previewed, unless the user chose another paper or turned it.
         choice.layout = printer.pageLayout();
+        if (choice.layout.pageSize().isEquivalentTo(previewed.pageSize()) &&
+            choice.layout.orientation() == previewed.orientation())
+            choice.layout = previewed;
         choice.copies = std::max(1, printer.copyCount());
         return choice;
     }

@@ -148,9 +148,14 @@ QString printoutDiffers(const QPageLayout& page) {
             .mapRect(QRectF(QPointF(margin, margin), frame - QSizeF(2 * margin, 2 * margin)));
     const QRectF mirrored(image.width() - placed.right(), image.height() - placed.bottom(),
                           placed.width(), placed.height());
+    // Within the rendering's rounding: the margins Qt's print dialog puts in place of the
+    // page's move an edge by two pixels or more.
     auto close = [&](const QRectF& e) {
-        return std::abs(area.left() - e.left()) <= 3 && std::abs(area.top() - e.top()) <= 3 &&
-               std::abs(area.right() - e.right()) <= 3 && std::abs(area.bottom() - e.bottom()) <= 3;
+        constexpr double tolerance = 1.5;
+        return std::abs(area.left() - e.left()) <= tolerance &&
+               std::abs(area.top() - e.top()) <= tolerance &&
+               std::abs(area.right() - e.right()) <= tolerance &&
+               std::abs(area.bottom() - e.bottom()) <= tolerance;
     };
     if (close(placed) || close(mirrored))
         return {};
