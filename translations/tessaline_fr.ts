@@ -534,23 +534,23 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression a répondu si lentement qu’il n’avait pas pris la page au bout de %1 secondes, et le programme a abandonné. Rien n’est resté dans sa file ; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a répondu si lentement qu’il n’avait pas pris la page au bout de %1 secondes, et le programme a abandonné. Rien n’est resté dans sa file&#xa0;; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression (CUPS) ne fonctionne pas ; rien ne répond à « %1 ». Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression (CUPS) ne fonctionne pas&#xa0;; rien ne répond à «&#xa0;%1&#xa0;». Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression a fermé la connexion avant d’avoir la page%1, et rien n’est resté dans sa file. Appuyez de nouveau sur Imprimer ; si cela se reproduit, demandez à la personne qui s’occupe des imprimantes.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a fermé la connexion avant d’avoir la page%1, et rien n’est resté dans sa file. Appuyez de nouveau sur Imprimer&#xa0;; si cela se reproduit, demandez à la personne qui s’occupe des imprimantes.</translation>
     </message>
     <message>
         <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
-        <translation>Le diagramme a été envoyé à l’imprimante « %1 », mais le système d’impression n’a pas confirmé avoir pris la page%2. Elle sera peut-être imprimée malgré tout : regardez la file de l’imprimante avant de l’imprimer de nouveau.</translation>
+        <translation>Le diagramme a été envoyé à l’imprimante «&#xa0;%1&#xa0;», mais le système d’impression n’a pas confirmé avoir pris la page%2. Elle sera peut-être imprimée malgré tout&#xa0;: regardez la file de l’imprimante avant de l’imprimer de nouveau.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
-        <translation>Le diagramme n’a pas été imprimé : l’imprimante par défaut « %1 » définie dans %2 n’existe pas. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou définissez comme imprimante par défaut une imprimante qui existe.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante par défaut «&#xa0;%1&#xa0;» définie dans %2 n’existe pas. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou définissez comme imprimante par défaut une imprimante qui existe.</translation>
     </message>
 </context>
 <context>
