@@ -12,7 +12,13 @@ stamp="$here/node_modules/.installed-lock.json"
 cmp -s "$here/package-lock.json" "$stamp" && exit 0
 
 echo "Installing Mermaid's command line for the tests"
-PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 \
+# A machine that cannot reach the npm registry (no network, or a proxy whose certificate npm
+# does not trust) still runs every other test: the Mermaid drawing rows then say why they skip.
+if ! PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 \
     PUPPETEER_SKIP_CHROME_HEADLESS_SHELL_DOWNLOAD=1 \
-    npm ci --prefix "$here" --ignore-scripts --no-audit --no-fund --loglevel=error </dev/null
+    npm ci --prefix "$here" --ignore-scripts --no-audit --no-fund --loglevel=error </dev/null; then
+    rm -rf "$here/node_modules"
+    echo "warning: Mermaid's command line could not be installed; its drawing tests will skip" >&2
+    exit 0
+fi
 cp "$here/package-lock.json" "$stamp"
