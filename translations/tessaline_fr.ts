@@ -48,32 +48,28 @@
         <translation>la clé %1 n’est pas un champ des pages</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>la clé %1 manque</translation>
+        <source>it has no value for %1</source>
+        <translation>le fichier n’a pas de valeur pour %1</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>la valeur de %1 n’est pas un texte entre guillemets</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>la valeur pour %1 n’est pas un texte entre guillemets</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>la valeur de %1 est %2, mais un nombre va de &quot;1&quot; à &quot;6&quot;, ou &quot;&quot; si aucun n’est choisi</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 vaut %2, mais un nombre va de &quot;1&quot; à &quot;6&quot;, ou &quot;&quot; si aucun n’est choisi</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>la valeur de %1 compte %2 caractères, mais sa zone en prend au plus %3</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 compte %2 caractères, mais sa zone en prend au plus %3</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 est rempli, mais %2 ouvre %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 a une valeur, mais %2 est vide</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>aucune ligne</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>seulement les lignes 1 à %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 a une valeur, mais %2 vaut %3</translation>
     </message>
 </context>
 <context>
@@ -92,7 +88,7 @@
     </message>
     <message>
         <source>The answers were not saved to &quot;%1&quot;, because %2.</source>
-        <translation>Les réponses n’ont pas été enregistrées dans « %1 », car %2.</translation>
+        <translation>Les réponses n’ont pas été enregistrées dans «&#xa0;%1&#xa0;», car %2.</translation>
     </message>
     <message>
         <source>Open Answers</source>
@@ -100,11 +96,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; was not opened, because %2.</source>
-        <translation>« %1 » n’a pas été ouvert, car %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert, car %2.</translation>
     </message>
     <message>
         <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
-        <translation>Ouvrir « %1 » à la place des réponses des formulaires ?</translation>
+        <translation>Ouvrir «&#xa0;%1&#xa0;» à la place des réponses des formulaires&#xa0;?</translation>
     </message>
     <message>
         <source>Tessaline</source>
@@ -122,20 +118,32 @@
         <source>&amp;Keep</source>
         <translation>&amp;Garder</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
     <message>
         <source>Fixed flow: %1, %2</source>
-        <translation>Flux fixe : %1, %2</translation>
+        <translation>Flux fixe&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Input entity: %1, data flow in: %2</source>
-        <translation>Entité d’entrée : %1, flux de données entrant : %2</translation>
+        <translation>Entité d’entrée&#xa0;: %1, flux de données entrant&#xa0;: %2</translation>
     </message>
     <message>
         <source>User interface: </source>
-        <translation>Interface utilisateur : </translation>
+        <translation>Interface utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>from user interface to system</source>
@@ -147,7 +155,7 @@
     </message>
     <message>
         <source>System: </source>
-        <translation>Système : </translation>
+        <translation>Système&#xa0;: </translation>
     </message>
     <message>
         <source>from system to maintenance</source>
@@ -155,11 +163,11 @@
     </message>
     <message>
         <source>Maintenance: </source>
-        <translation>Maintenance : </translation>
+        <translation>Maintenance&#xa0;: </translation>
     </message>
     <message>
         <source>Output entity: %1, data flow out: %2</source>
-        <translation>Entité de sortie : %1, flux de données sortant : %2</translation>
+        <translation>Entité de sortie&#xa0;: %1, flux de données sortant&#xa0;: %2</translation>
     </message>
     <message>
         <source>System context diagram</source>
@@ -168,6 +176,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entités d’entrée, %2 entités de sortie</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Ouvre le formulaire où ce nom est saisi</translation>
     </message>
 </context>
 <context>
@@ -289,7 +301,11 @@
     </message>
     <message>
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Le diagramme n’a pas été exporté vers « %1 », car %2.</translation>
+        <translation>Le diagramme n’a pas été exporté vers «&#xa0;%1&#xa0;», car %2.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
     </message>
 </context>
 <context>
@@ -300,27 +316,27 @@
     </message>
     <message>
         <source>Entitity Number 1:</source>
-        <translation>Entité n° 1 :</translation>
+        <translation>Entité n°&#xa0;1&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 2:</source>
-        <translation>Entité n° 2 :</translation>
+        <translation>Entité n°&#xa0;2&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 3:</source>
-        <translation>Entité n° 3 :</translation>
+        <translation>Entité n°&#xa0;3&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 4:</source>
-        <translation>Entité n° 4 :</translation>
+        <translation>Entité n°&#xa0;4&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 5:</source>
-        <translation>Entité n° 5 :</translation>
+        <translation>Entité n°&#xa0;5&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 6:</source>
-        <translation>Entité n° 6 :</translation>
+        <translation>Entité n°&#xa0;6&#xa0;:</translation>
     </message>
     <message>
         <source>(Name)</source>
@@ -348,7 +364,7 @@
     </message>
     <message>
         <source>Please Select the Number of Input Entities:</source>
-        <translation>Choisissez le nombre d’entités d’entrée :</translation>
+        <translation>Choisissez le nombre d’entités d’entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -380,7 +396,7 @@
     </message>
     <message>
         <source>Please Select the Number of output Entities:</source>
-        <translation>Choisissez le nombre d’entités de sortie :</translation>
+        <translation>Choisissez le nombre d’entités de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Submit for Context Diagram</source>
@@ -389,6 +405,50 @@
     <message>
         <source>Display Result</source>
         <translation>Afficher le résultat</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>le nom du système</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>le nom de l’interface utilisateur</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>le nom de la maintenance et de l’autotest</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>le nombre d’entités d’entrée</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>le nombre d’entités de sortie</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>l’entité d’entrée %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>l’entité de sortie %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>le flux de données de l’entité d’entrée %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>le flux de données de l’entité de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
     </message>
 </context>
 <context>
@@ -481,23 +541,27 @@ Ce bouton ramène au formulaire précédent.</translation>
         <source>  Output Entities Information</source>
         <translation>  Entités de sortie</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>PageMessages</name>
     <message>
         <source>You must fill the text box(s) !</source>
-        <translation>Vous devez remplir les zones de texte !</translation>
+        <translation>Vous devez remplir les zones de texte&#xa0;!</translation>
     </message>
     <message>
         <source>You must select number of entity(s) !</source>
-        <translation>Vous devez choisir le nombre d’entités !</translation>
+        <translation>Vous devez choisir le nombre d’entités&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Printing::Spooler</name>
     <message>
         <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» demande le mot de passe de l’utilisateur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
@@ -509,15 +573,15 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>The diagram was sent to the printer &quot;%1&quot;, but that printer is stopped%2. The page waits in its queue and prints once the printer is started again. To print it elsewhere, choose another printer with Print… (Ctrl+P).</source>
-        <translation>Le diagramme a été envoyé à l’imprimante « %1 », mais cette imprimante est arrêtée%2. La page attend dans sa file et sera imprimée dès que l’imprimante redémarrera. Pour l’imprimer ailleurs, choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme a été envoyé à l’imprimante «&#xa0;%1&#xa0;», mais cette imprimante est arrêtée%2. La page attend dans sa file et sera imprimée dès que l’imprimante redémarrera. Pour l’imprimer ailleurs, choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system did not answer within %1 seconds. It may be busy or out of order; try again later, or ask whoever looks after the printers.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression n’a pas répondu en %1 secondes. Il est peut-être occupé ou en panne ; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression n’a pas répondu en %1 secondes. Il est peut-être occupé ou en panne&#xa0;; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system (CUPS) is not running or cannot be reached%1. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression (CUPS) ne fonctionne pas ou est injoignable%1. Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression (CUPS) ne fonctionne pas ou est injoignable%1. Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>No printer is set up, so the diagram was not printed. Add a printer in the system&apos;s printer settings, then press Print again.</source>
@@ -525,31 +589,31 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>The diagram was not printed: there are printers, but none of them is the default. Choose one with Print… (Ctrl+P), or make one the default in the system&apos;s printer settings.</source>
-        <translation>Le diagramme n’a pas été imprimé : il y a des imprimantes, mais aucune n’est l’imprimante par défaut. Choisissez-en une avec Imprimer… (Ctrl+P), ou définissez-en une par défaut dans les paramètres d’impression du système.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: il y a des imprimantes, mais aucune n’est l’imprimante par défaut. Choisissez-en une avec Imprimer… (Ctrl+P), ou définissez-en une par défaut dans les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The diagram was not saved: the file &quot;%1&quot; could not be written%2. Choose another file with Print… (Ctrl+P).</source>
-        <translation>Le diagramme n’a pas été enregistré : le fichier « %1 » n’a pas pu être écrit%2. Choisissez un autre fichier avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme n’a pas été enregistré&#xa0;: le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit%2. Choisissez un autre fichier avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the page could not be written to the temporary folder &quot;%1&quot;%2. Nothing was sent to the printer &quot;%3&quot;, which is not at fault. Free some space in that folder, or make sure that it exists, then press Print again.</source>
-        <translation>Le diagramme n’a pas été imprimé : la page n’a pas pu être écrite dans le dossier temporaire « %1 »%2. Rien n’a été envoyé à l’imprimante « %3 », qui n’y est pour rien. Libérez de la place dans ce dossier, ou vérifiez qu’il existe, puis appuyez de nouveau sur Imprimer.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: la page n’a pas pu être écrite dans le dossier temporaire «&#xa0;%1&#xa0;»%2. Rien n’a été envoyé à l’imprimante «&#xa0;%3&#xa0;», qui n’y est pour rien. Libérez de la place dans ce dossier, ou vérifiez qu’il existe, puis appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the printer &quot;%1&quot; is not accepting jobs%2. Choose another printer with Print… (Ctrl+P), or try again once it accepts jobs.</source>
-        <translation>Le diagramme n’a pas été imprimé : l’imprimante « %1 » n’accepte pas de travaux%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez quand elle en acceptera.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez quand elle en acceptera.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the printer &quot;%1&quot; needs a login, and none was given%2. Press Print again and log in, or choose another printer with Print… (Ctrl+P).</source>
-        <translation>Le diagramme n’a pas été imprimé : l’imprimante « %1 » demande une connexion, et aucune n’a été donnée%2. Appuyez de nouveau sur Imprimer et connectez-vous, ou choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante «&#xa0;%1&#xa0;» demande une connexion, et aucune n’a été donnée%2. Appuyez de nouveau sur Imprimer et connectez-vous, ou choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system refused the job for &quot;%1&quot;%2. Choose another printer with Print… (Ctrl+P), or try again later.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression a refusé le travail pour « %1 »%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez plus tard.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a refusé le travail pour «&#xa0;%1&#xa0;»%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez plus tard.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
-        <translation>Le diagramme n’a pas été imprimé : la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +628,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Restore puts them back into the pages; Discard deletes them.</source>
-        <translation>Restaurer les remet dans les formulaires ; Abandonner les supprime.</translation>
+        <translation>Restaurer les remet dans les formulaires&#xa0;; Abandonner les supprime.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -579,7 +643,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Système :</translation>
+        <translation>Système&#xa0;:</translation>
     </message>
     <message>
         <source>%1 Application</source>
@@ -587,7 +651,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Tessaline logo</source>
@@ -595,7 +659,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Developed By:</source>
-        <translation>Développé par :</translation>
+        <translation>Développé par&#xa0;:</translation>
     </message>
     <message>
         <source>Press any key to continue</source>
@@ -622,7 +686,7 @@ Tessaline</translation>
         <source>1. Please Enter the name of
 Process and Control Function:</source>
         <translation>1. Nom de la fonction de
-traitement et de commande :</translation>
+traitement et de commande&#xa0;:</translation>
     </message>
     <message>
         <source>(Max 40 characters)</source>
@@ -632,7 +696,7 @@ traitement et de commande :</translation>
         <source>2. Please Enter the name of
 User Interface Processing:</source>
         <translation>2. Nom du traitement de
-l’interface utilisateur :</translation>
+l’interface utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>(Max 25 characters)</source>
@@ -642,7 +706,7 @@ l’interface utilisateur :</translation>
         <source>3. Please Enter the name of
 maintenance and Self-test:</source>
         <translation>3. Nom de la fonction de
-maintenance et d’autotest :</translation>
+maintenance et d’autotest&#xa0;:</translation>
     </message>
     <message>
         <source>Next</source>
@@ -672,7 +736,7 @@ maintenance et d’autotest :</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation>Voulez-vous quitter le programme ?</translation>
+        <translation>Voulez-vous quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Mirovane</source>
@@ -681,6 +745,26 @@ maintenance et d’autotest :</translation>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>Les réponses ne sont pas enregistrées. Elles seront proposées à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Demande formulaire après formulaire les noms d’un système et de son environnement, et dessine le diagramme de contexte du système.
+
+Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).
+
+Projet : %1</translation>
     </message>
 </context>
 </TS>
