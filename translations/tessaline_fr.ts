@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>c’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>il ne peut pas être lu (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>il dépasse %1 Kio, ce qu’aucun fichier de réponses ne fait</translation>
     </message>
@@ -180,13 +168,6 @@
     <message>
         <source>Opens the form where this name is typed</source>
         <translation>Ouvre le formulaire où ce nom est saisi</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>la sortie standard ne peut pas être écrite (%1)</translation>
     </message>
 </context>
 <context>
@@ -615,6 +596,26 @@ Ce bouton ramène au formulaire précédent.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Le diagramme n’a pas été imprimé&#xa0;: la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a répondu si lentement qu’il n’avait pas pris la page au bout de %1 secondes, et le programme a abandonné. Rien n’est resté dans sa file&#xa0;; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression (CUPS) ne fonctionne pas&#xa0;; rien ne répond à «&#xa0;%1&#xa0;». Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a fermé la connexion avant d’avoir la page%1, et rien n’est resté dans sa file. Appuyez de nouveau sur Imprimer&#xa0;; si cela se reproduit, demandez à la personne qui s’occupe des imprimantes.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Le diagramme a été envoyé à l’imprimante «&#xa0;%1&#xa0;», mais le système d’impression n’a pas confirmé avoir pris la page%2. Elle sera peut-être imprimée malgré tout&#xa0;: regardez la file de l’imprimante avant de l’imprimer de nouveau.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante par défaut «&#xa0;%1&#xa0;» définie dans %2 n’existe pas. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou définissez comme imprimante par défaut une imprimante qui existe.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -664,6 +665,73 @@ Ce bouton ramène au formulaire précédent.</translation>
     <message>
         <source>Press any key to continue</source>
         <translation>Appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>d’autres caractères suivent la fin de la valeur</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>le texte s’arrête là où une valeur devrait figurer</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>un caractère figure là où JSON n’en admet aucun</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>les valeurs sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>une clé entre guillemets devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>un deux-points devrait suivre la clé</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>une virgule ou une accolade fermante devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>une virgule ou un crochet fermant devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>un nombre n’est pas écrit comme JSON écrit les nombres</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>un nombre est trop grand</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>une barre oblique inverse n’ouvre aucune séquence d’échappement connue de JSON</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>une séquence \u n’a pas quatre chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>une séquence \u ne contient que la moitié d’un caractère</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>les octets ne sont pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>un texte entre guillemets ne se termine pas</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>un caractère de contrôle (U+%1) figure sans échappement dans un texte</translation>
     </message>
 </context>
 <context>
@@ -726,6 +794,122 @@ maintenance et d’autotest&#xa0;:</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>il ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>une partie de son chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>son nom mène dans une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>le système manque de mémoire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>le fichier dépasserait la taille que ce système autorise</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>vous n’avez pas le droit d’écrire à cet endroit</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>le dossier où il doit aller n’existe pas</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>le disque a signalé une erreur pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>le programme qui le lisait s’est arrêté</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>il est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>vous n’avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>le disque a signalé une erreur pendant la lecture</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>c’est un tube (FIFO), pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>seuls %1 de ses %2 octets ont atteint le disque</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>vous n’avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>c’est un socket, qui ne reçoit pas de fichier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c’est un lien symbolique vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>un dossier sur son chemin ne peut pas être lu</translation>
     </message>
 </context>
 <context>
