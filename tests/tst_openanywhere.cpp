@@ -350,6 +350,31 @@ private slots:
         forms.unloadAll();
     }
 
+    // While a print holds the diagram, a dropped file is refused and the diagram stays.
+    void dropWhileBusy() {
+        struct Printing : PendingWork {
+            using PendingWork::PendingWork;
+            bool isBusy() const override { return true; }
+        };
+        const QString path =
+            writeFile(QStringLiteral("busy.tessaline"), namedRecord(QStringLiteral("Busy"), 1, 1));
+        ProgramUnderTest program;
+        AnswersSession session(program.forms());
+        WindowLayer& forms = program.forms();
+        walkToTheDiagram(forms, namedRecord(QStringLiteral("Typed"), 2, 2));
+        Form* diagram = forms.window(WindowName::frmDiagram);
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        auto* work = new Printing(forms);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QVERIFY(!dragAndDrop(diagram, diagram->rect().center(), &data));
+        QCOMPARE(forms.window(WindowName::frmDiagram), diagram);
+        QVERIFY(program.messageBoxes().isEmpty());
+        QVERIFY(session.currentFile().isEmpty());
+        delete work;
+        forms.unloadAll();
+    }
+
     // Plain text still drops into a text box as it always did.
     void textStillDropsIntoABox() {
         ProgramUnderTest program;

@@ -189,9 +189,9 @@ bool AnswersSession::eventFilter(QObject* watched, QEvent* event) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!drag->mimeData()->hasUrls())
             return false;
-        // A drag of files is refused by its cursor when it is not one file; a text box never
-        // takes the files' names as text.
-        if (droppedFile(drag->mimeData()).isEmpty())
+        // A drag of files is refused by its cursor when it is not one file, or while a print
+        // holds the diagram; a text box never takes the files' names as text.
+        if (droppedFile(drag->mimeData()).isEmpty() || m_forms.isBusy())
             drag->ignore();
         else
             drag->acceptProposedAction();
@@ -202,7 +202,7 @@ bool AnswersSession::eventFilter(QObject* watched, QEvent* event) {
         if (!drop->mimeData()->hasUrls())
             return false;
         const QString path = droppedFile(drop->mimeData());
-        if (path.isEmpty()) {
+        if (path.isEmpty() || m_forms.isBusy()) {
             drop->ignore();
             return true;
         }
@@ -211,7 +211,8 @@ bool AnswersSession::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(
             this,
             [this, path] {
-                if (!m_forms.messageBoxOpen() && !QApplication::activeModalWidget())
+                if (!m_forms.messageBoxOpen() && !QApplication::activeModalWidget() &&
+                    !m_forms.isBusy())
                     openAsking(path);
             },
             Qt::QueuedConnection);

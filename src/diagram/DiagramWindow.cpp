@@ -232,8 +232,9 @@ void DiagramWindow::back() {
 }
 
 void DiagramWindow::editName(const QString& element) {
-    // While a print is under way the diagram stays, as its hidden Back says.
-    if (forms().isBusy())
+    // While a print is under way the diagram stays, as its hidden Back says, and no command
+    // runs while a message box waits.
+    if (forms().isBusy() || forms().messageBoxOpen())
         return;
     const RecordField* field = fieldShownBy(element, m_record);
     if (!field)
