@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "record/AnswersFile.h"
+#include "record/FieldWords.h"
 #include "support/ReferenceModel.h"
 #include "support/Watchdog.h"
 
@@ -125,6 +126,41 @@ private slots:
         }
     }
 
+    // Messages name each field as its page asks for it, then by its key for whoever edits the
+    // file by hand.
+    void fieldWords_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("named");
+        // clang-format off
+        QTest::newRow("system") << "SystemName" << "the name of the system (\"SystemName\")";
+        QTest::newRow("user interface") << "InterfaceName" << "the name of the user interface (\"InterfaceName\")";
+        QTest::newRow("maintenance") << "MaintName" << "the name of maintenance and self-test (\"MaintName\")";
+        QTest::newRow("input count") << "InputCount" << "the number of input entities (\"InputCount\")";
+        QTest::newRow("output count") << "OutputCount" << "the number of output entities (\"OutputCount\")";
+        QTest::newRow("input entity") << "InputEntity3" << "input entity 3 (\"InputEntity3\")";
+        QTest::newRow("output entity") << "OutputEntity6" << "output entity 6 (\"OutputEntity6\")";
+        QTest::newRow("input data flow") << "InputDataFlow1" << "the data flow of input entity 1 (\"InputDataFlow1\")";
+        QTest::newRow("output data flow") << "OutputDataFlow4" << "the data flow of output entity 4 (\"OutputDataFlow4\")";
+        // clang-format on
+    }
+
+    void fieldWords() {
+        QFETCH(QString, key);
+        QFETCH(QString, named);
+        QCOMPARE(FieldWords::named(*recordField(key)), named);
+    }
+
+    // No two fields share their words.
+    void fieldWordsTellFieldsApart() {
+        QSet<QString> words;
+        for (const RecordField& field : recordFields()) {
+            const QString named = FieldWords::named(field);
+            const QString plain = named.left(named.indexOf(QLatin1String(" (\"")));
+            QVERIFY2(!words.contains(plain), qPrintable(named));
+            words.insert(plain);
+        }
+    }
+
     void parse_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray bom = "\xef\xbb\xbf";
@@ -153,25 +189,25 @@ private slots:
         QTest::newRow("format version 2") << with("formatVersion", "2") << u"format version 2"_qs;
         QTest::newRow("format version 1.5") << with("formatVersion", "1.5") << u"format version 1.5"_qs;
         QTest::newRow("format version as text") << with("formatVersion", "\"1\"") << u"\"formatVersion\" is not a number"_qs;
-        QTest::newRow("missing key") << without("OutputDataFlow3") << u"\"OutputDataFlow3\" is missing"_qs;
+        QTest::newRow("missing key") << without("OutputDataFlow3") << u"it has no value for the data flow of output entity 3 (\"OutputDataFlow3\")"_qs;
         QTest::newRow("duplicated key") << plus("InputEntity4", "\"InputEntity4\"") << u"\"InputEntity4\" appears more than once"_qs;
         QTest::newRow("duplicated key, escaped") << plus("Input\\u0045ntity4", "\"x\"") << u"\"InputEntity4\" appears more than once"_qs;
         QTest::newRow("duplicated version") << plus("formatVersion", "1") << u"\"formatVersion\" appears more than once"_qs;
         QTest::newRow("unknown key") << plus("Colour", "\"red\"") << u"\"Colour\" is not a field"_qs;
         QTest::newRow("key in another case") << join(goodPairs()).replace("\"MaintName\"", "\"maintName\"") << u"\"maintName\" is not a field"_qs;
-        QTest::newRow("number value") << with("InputCount", "3") << u"\"InputCount\" is not a text"_qs;
-        QTest::newRow("null value") << with("SystemName", "null") << u"\"SystemName\" is not a text"_qs;
-        QTest::newRow("41 characters") << with("SystemName", quotedRepeat(u"x"_qs, 41)) << u"\"SystemName\" is 41 characters long, but its box takes at most 40"_qs;
-        QTest::newRow("26 characters") << with("InterfaceName", quotedRepeat(u"x"_qs, 26)) << u"\"InterfaceName\" is 26 characters long, but its box takes at most 25"_qs;
-        QTest::newRow("21 emoji") << with("OutputEntity6", quotedRepeat(emoji, 21)) << u"\"OutputEntity6\" is 21 characters long, but its box takes at most 20"_qs;
-        QTest::newRow("21 CJK characters") << with("InputDataFlow1", quotedRepeat(u"漢"_qs, 21)) << u"\"InputDataFlow1\" is 21 characters"_qs;
-        QTest::newRow("count 7") << with("InputCount", "\"7\"") << u"\"InputCount\" is \"7\", but a count is \"1\" to \"6\""_qs;
-        QTest::newRow("count 0") << with("OutputCount", "\"0\"") << u"\"OutputCount\" is \"0\""_qs;
-        QTest::newRow("count with a blank") << with("InputCount", "\" 3\"") << u"\"InputCount\" is \" 3\""_qs;
-        QTest::newRow("count 03") << with("InputCount", "\"03\"") << u"\"InputCount\" is \"03\""_qs;
-        QTest::newRow("count in words") << with("InputCount", "\"three\"") << u"\"InputCount\" is \"three\""_qs;
-        QTest::newRow("row beyond the count") << inputRows(2, 5) << u"\"InputEntity5\" is filled in, but \"InputCount\" opens rows 1 to 2 only"_qs;
-        QTest::newRow("row with no count") << inputRows(0, 1) << u"\"InputEntity1\" is filled in, but \"InputCount\" opens no rows"_qs;
+        QTest::newRow("number value") << with("InputCount", "3") << u"the value for the number of input entities (\"InputCount\") is not a text"_qs;
+        QTest::newRow("null value") << with("SystemName", "null") << u"the value for the name of the system (\"SystemName\") is not a text"_qs;
+        QTest::newRow("41 characters") << with("SystemName", quotedRepeat(u"x"_qs, 41)) << u"the name of the system (\"SystemName\") is 41 characters long, but its box takes at most 40"_qs;
+        QTest::newRow("26 characters") << with("InterfaceName", quotedRepeat(u"x"_qs, 26)) << u"the name of the user interface (\"InterfaceName\") is 26 characters long, but its box takes at most 25"_qs;
+        QTest::newRow("21 emoji") << with("OutputEntity6", quotedRepeat(emoji, 21)) << u"output entity 6 (\"OutputEntity6\") is 21 characters long, but its box takes at most 20"_qs;
+        QTest::newRow("21 CJK characters") << with("InputDataFlow1", quotedRepeat(u"漢"_qs, 21)) << u"the data flow of input entity 1 (\"InputDataFlow1\") is 21 characters"_qs;
+        QTest::newRow("count 7") << with("InputCount", "\"7\"") << u"the number of input entities (\"InputCount\") is \"7\", but a count is \"1\" to \"6\""_qs;
+        QTest::newRow("count 0") << with("OutputCount", "\"0\"") << u"the number of output entities (\"OutputCount\") is \"0\""_qs;
+        QTest::newRow("count with a blank") << with("InputCount", "\" 3\"") << u"(\"InputCount\") is \" 3\""_qs;
+        QTest::newRow("count 03") << with("InputCount", "\"03\"") << u"(\"InputCount\") is \"03\""_qs;
+        QTest::newRow("count in words") << with("InputCount", "\"three\"") << u"(\"InputCount\") is \"three\""_qs;
+        QTest::newRow("row beyond the count") << inputRows(2, 5) << u"input entity 5 (\"InputEntity5\") is filled in, but the number of input entities (\"InputCount\") is 2"_qs;
+        QTest::newRow("row with no count") << inputRows(0, 1) << u"input entity 1 (\"InputEntity1\") is filled in, but the number of input entities (\"InputCount\") is empty"_qs;
         QTest::newRow("good: a byte order mark first") << bom + join(goodPairs()) << QString();
         QTest::newRow("good: control characters escaped") << with("SystemName", "\"\\u001b]0;OWNED\\u0007\"") << QString();
         QTest::newRow("a byte order mark, then a repeated key") << bom + plus("SystemName", "\"Evil\"") << u"\"SystemName\" appears more than once"_qs;
@@ -197,7 +233,7 @@ private slots:
         QTest::newRow("more after the object") << join(goodPairs()) + "{}" << u"more follows after the end of the value"_qs;
         QTest::newRow("a comma before the brace") << join(goodPairs()).replace("\n}", ",\n}") << u"a key in quotes should stand here"_qs;
         QTest::newRow("nested too deep") << with("SystemName", QByteArray(100, '[') + QByteArray(100, ']')) << u"values are nested more than 64 deep"_qs;
-        QTest::newRow("nested, not too deep") << with("SystemName", "[[[{\"a\": [1, true, null]}]]]") << u"\"SystemName\" is not a text"_qs;
+        QTest::newRow("nested, not too deep") << with("SystemName", "[[[{\"a\": [1, true, null]}]]]") << u"the value for the name of the system (\"SystemName\") is not a text"_qs;
         // clang-format on
     }
 

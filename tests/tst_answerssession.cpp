@@ -307,7 +307,7 @@ private slots:
         QTest::addColumn<QString>("problem");
         const QByteArray good = AnswersFile::toJson(typedRecord(2, 2));
         // clang-format off
-        QTest::newRow("count 7") << QByteArray(good).replace("\"InputCount\": \"2\"", "\"InputCount\": \"7\"") << "\"InputCount\" is \"7\"";
+        QTest::newRow("count 7") << QByteArray(good).replace("\"InputCount\": \"2\"", "\"InputCount\": \"7\"") << "the number of input entities (\"InputCount\") is \"7\"";
         QTest::newRow("not JSON") << good.left(40) << "not valid JSON";
         QTest::newRow("version 2") << QByteArray(good).replace("\"formatVersion\": 1", "\"formatVersion\": 2") << "format version 2";
         QTest::newRow("too long") << QByteArray(good).replace("\"Desk\"", "\"" + QByteArray(26, 'x') + "\"") << "at most 25";

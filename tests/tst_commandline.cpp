@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("a display that is not there") << QStringList{} << QStringList{"DISPLAY=:4711"} << 1 << "" << "^tessaline: .*could not be reached \\(DISPLAY is \":4711\".*\n$" << 1;
         QTest::newRow("-platform xcb without DISPLAY") << QStringList{"-platform", "xcb"} << none << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
         QTest::newRow("Qt's options are Qt's") << QStringList{"-style=fusion", "--reverse", "--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
-        QTest::newRow("bad count") << QStringList{"--export", "x.pdf", "count7.tessaline"} << none << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\".*\\.\n$" << 1;
+        QTest::newRow("bad count") << QStringList{"--export", "x.pdf", "count7.tessaline"} << none << 1 << "" << "^tessaline: count7.tessaline: the number of input entities \\(\"InputCount\"\\) is \"7\".*\\.\n$" << 1;
         QTest::newRow("incomplete") << QStringList{"--export", "x.svg", "incomplete.tessaline"} << none << 1 << "" << "^tessaline: incomplete.tessaline: the diagram needs \"MaintName\", which is empty\\.\n$" << 1;
         QTest::newRow("no such file") << QStringList{"--export", "x.png", "gone.tessaline"} << none << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
         QTest::newRow("answers file is a folder") << QStringList{"--export", "x.png", "folder.pdf"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder, not a file\\.\n$" << 1;
@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: the folder it goes in does not exist\\.\n$" << 1;
         QTest::newRow("--help, German session") << QStringList{"--help"} << german << 0 << "Render the diagram of FILE to OUT" << "" << 0;
         QTest::newRow("unknown option, German session") << QStringList{"--colour"} << german << 2 << "" << usage << 4;
-        QTest::newRow("bad count, German session") << QStringList{"--export", "x.pdf", "count7.tessaline"} << german << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\", but a count.*\\.\n$" << 1;
+        QTest::newRow("bad count, German session") << QStringList{"--export", "x.pdf", "count7.tessaline"} << german << 1 << "" << "^tessaline: count7.tessaline: the number of input entities \\(\"InputCount\"\\) is \"7\", but a count.*\\.\n$" << 1;
         QTest::newRow("no such file, German session") << QStringList{"--export", "x.png", "gone.tessaline"} << german << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
         QTest::newRow("output is a folder, German session") << QStringList{"--export", "folder.pdf", "good.tessaline"} << german << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
         // clang-format on

@@ -236,7 +236,8 @@ private slots:
                                     "running; nothing answers at")),
                  qPrintable(program.messageBoxes().first().prompt));
         QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
-        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
+        // A print that went nowhere is a failure, and its box says so by its icon.
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Critical);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(TemplateRecord::current(), record);
         QCOMPARE(stateOf(diagram->canvas().model()), canvas);

@@ -343,7 +343,8 @@ private slots:
         QCOMPARE(program.messageBoxes().first().prompt, message);
         QCOMPARE(program.messageBoxes().first().title, QStringLiteral("Tessaline"));
         QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
-        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);
+        // A refusal warns.
+        QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Warning);
         QCOMPARE(QApplication::focusWidget(), p.named(focus));
         QVERIFY(TemplateRecord::current() == record);
         QVERIFY(stateOf(p) == before);

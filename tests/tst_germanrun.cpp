@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QCOMPARE(program.messageBoxes()[0].title, QStringLiteral("Tessaline"));
         QCOMPARE(program.messageBoxes()[0].prompt,
-                 QStringLiteral("„%1“ wurde nicht geöffnet, weil der Wert von \"InputCount\" "
-                                "\"7\" ist, eine Anzahl aber \"1\" bis \"6\" ist, oder \"\", "
-                                "wenn keine gewählt ist.")
+                 QStringLiteral("„%1“ wurde nicht geöffnet, weil die Anzahl der Eingabeentitäten "
+                                "(\"InputCount\") \"7\" ist, eine Anzahl aber \"1\" bis \"6\" "
+                                "ist, oder \"\", wenn keine gewählt ist.")
                      .arg(QDir::toNativeSeparators(path)));
         program.forms().unloadAll();
     }

@@ -507,7 +507,10 @@ Action generate(const ReferenceModel& model, std::mt19937_64& rng) {
 // A box's buttons and icon, for a report.
 QString kindOf(MessageButtons buttons, MessageIcon icon) {
     return QLatin1String(buttons == MessageButtons::YesNo ? "Yes/No" : "OK") + u' ' +
-           QLatin1String(icon == MessageIcon::Question ? "question" : "information");
+           QLatin1String(icon == MessageIcon::Question   ? "question"
+                         : icon == MessageIcon::Warning  ? "warning"
+                         : icon == MessageIcon::Critical ? "critical"
+                                                         : "information");
 }
 
 QString boxesText(const QList<MessageBoxRequest>& boxes) {

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(box.prompt, QStringLiteral("You must fill the text box(s) !"));
         QCOMPARE(box.title, QStringLiteral("Tessaline"));
         QCOMPARE(box.buttons, MessageButtons::Ok);
-        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.icon, MessageIcon::Warning);
         QCOMPARE(QApplication::focusWidget(), page->element<QWidget>(focus));
         QVERIFY(TemplateRecord::current() == before);
         QCOMPARE(systemBox->text(), system);

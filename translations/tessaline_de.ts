@@ -36,32 +36,28 @@
         <translation>der Schlüssel %1 kein Feld der Seiten ist</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>der Schlüssel %1 fehlt</translation>
+        <source>it has no value for %1</source>
+        <translation>%1 darin fehlt</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>der Wert von %1 kein Text in Anführungszeichen ist</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 darin kein Text in Anführungszeichen ist</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>der Wert von %1 %2 ist, eine Anzahl aber &quot;1&quot; bis &quot;6&quot; ist, oder &quot;&quot;, wenn keine gewählt ist</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 %2 ist, eine Anzahl aber &quot;1&quot; bis &quot;6&quot; ist, oder &quot;&quot;, wenn keine gewählt ist</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>der Wert von %1 %2 Zeichen lang ist, sein Feld aber höchstens %3 fasst</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 %2 Zeichen lang ist, das Feld aber höchstens %3 fasst</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 ausgefüllt ist, %2 aber %3 öffnet</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 ausgefüllt ist, %2 aber leer ist</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>keine Zeilen</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>nur die Zeilen 1 bis %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 ausgefüllt ist, %2 aber %3 ist</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>&amp;Behalten</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 Eingabeentitäten, %2 Ausgabeentitäten</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Öffnet das Formular, in dem dieser Name eingegeben wird</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>Das Diagramm wurde nicht nach „%1“ exportiert, weil %2.</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Über Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>der Name des Systems</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>der Name der Benutzerschnittstelle</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>der Name von Wartung und Selbsttest</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>die Anzahl der Eingabeentitäten</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>die Anzahl der Ausgabeentitäten</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>Eingabeentität %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>Ausgabeentität %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>der Datenfluss von Eingabeentität %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>der Datenfluss von Ausgabeentität %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     <message>
         <source>  Output Entities Information</source>
         <translation>  Ausgabeentitäten</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Über Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ Wartung und Selbsttest:</translation>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>Die Antworten sind nicht gespeichert. Sie werden beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Über Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Fragt Formular für Formular nach den Namen eines Systems und seiner Umgebung und zeichnet das Systemkontextdiagramm.
+
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
+
+Projekt: %1</translation>
     </message>
 </context>
 </TS>

@@ -36,32 +36,28 @@
         <translation>la clave %1 no es un campo de las páginas</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>falta la clave %1</translation>
+        <source>it has no value for %1</source>
+        <translation>falta %1</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>el valor de %1 no es un texto entre comillas</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 no es un texto entre comillas</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>el valor de %1 es %2, pero un número va de &quot;1&quot; a &quot;6&quot;, o &quot;&quot; si no se elige ninguno</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 es %2, pero un número va de &quot;1&quot; a &quot;6&quot;, o &quot;&quot; si no se elige ninguno</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>el valor de %1 tiene %2 caracteres, pero su cuadro admite %3 como máximo</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 tiene %2 caracteres, pero su cuadro admite %3 como máximo</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 está relleno, pero %2 abre %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 tiene un valor, pero %2 está vacío</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>ninguna fila</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>solo las filas 1 a %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 tiene un valor, pero %2 es %3</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>&amp;Conservar</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entidades de entrada, %2 entidades de salida</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Abre el formulario donde se escribe este nombre</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>El diagrama no se exportó a «%1» porque %2.</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Acerca de Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>el nombre del sistema</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>el nombre de la interfaz de usuario</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>el nombre del mantenimiento y la autoprueba</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>el número de entidades de entrada</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>el número de entidades de salida</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>la entidad de entrada %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>la entidad de salida %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>el flujo de datos de la entidad de entrada %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>el flujo de datos de la entidad de salida %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Este botón vuelve al formulario anterior.</translation>
     <message>
         <source>  Output Entities Information</source>
         <translation>  Entidades de salida</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Acerca de Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ mantenimiento y autoprueba:</translation>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>Las respuestas no están guardadas. Se ofrecerán de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Acerca de Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Pregunta formulario a formulario los nombres de un sistema y de su entorno, y dibuja el diagrama de contexto del sistema.
+
+Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).
+
+Proyecto: %1</translation>
     </message>
 </context>
 </TS>

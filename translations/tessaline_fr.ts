@@ -36,32 +36,28 @@
         <translation>la clé %1 n’est pas un champ des pages</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>la clé %1 manque</translation>
+        <source>it has no value for %1</source>
+        <translation>le fichier n’a pas de valeur pour %1</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>la valeur de %1 n’est pas un texte entre guillemets</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>la valeur pour %1 n’est pas un texte entre guillemets</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>la valeur de %1 est %2, mais un nombre va de &quot;1&quot; à &quot;6&quot;, ou &quot;&quot; si aucun n’est choisi</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 vaut %2, mais un nombre va de &quot;1&quot; à &quot;6&quot;, ou &quot;&quot; si aucun n’est choisi</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>la valeur de %1 compte %2 caractères, mais sa zone en prend au plus %3</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 compte %2 caractères, mais sa zone en prend au plus %3</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 est rempli, mais %2 ouvre %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 a une valeur, mais %2 est vide</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>aucune ligne</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>seulement les lignes 1 à %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 a une valeur, mais %2 vaut %3</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>&amp;Garder</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entités d’entrée, %2 entités de sortie</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Ouvre le formulaire où ce nom est saisi</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>Le diagramme n’a pas été exporté vers «&#xa0;%1&#xa0;», car %2.</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>le nom du système</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>le nom de l’interface utilisateur</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>le nom de la maintenance et de l’autotest</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>le nombre d’entités d’entrée</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>le nombre d’entités de sortie</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>l’entité d’entrée %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>l’entité de sortie %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>le flux de données de l’entité d’entrée %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>le flux de données de l’entité de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Ce bouton ramène au formulaire précédent.</translation>
     <message>
         <source>  Output Entities Information</source>
         <translation>  Entités de sortie</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ maintenance et d’autotest&#xa0;:</translation>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>Les réponses ne sont pas enregistrées. Elles seront proposées à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>À propos de Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Demande formulaire après formulaire les noms d’un système et de son environnement, et dessine le diagramme de contexte du système.
+
+Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).
+
+Projet : %1</translation>
     </message>
 </context>
 </TS>

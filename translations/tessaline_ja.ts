@@ -36,32 +36,28 @@
         <translation>キー %1 がページのフィールドではない</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>キー %1 がない</translation>
+        <source>it has no value for %1</source>
+        <translation>%1 がない</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>%1 の値が引用符で囲んだテキストではない</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 が引用符で囲んだテキストではない</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>%1 の値が %2 だが、数は &quot;1&quot; ～ &quot;6&quot;、選んでいない場合は &quot;&quot; である</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 が %2 だが、数は &quot;1&quot; ～ &quot;6&quot;、選んでいない場合は &quot;&quot; である</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>%1 の値が %2 文字だが、そのボックスには最大 %3 文字しか入らない</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 が %2 文字だが、そのボックスには最大 %3 文字しか入らない</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 が入力されているが、%2 で%3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 が入力されているが、%2 が空である</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>行が開かない</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>開くのは 1 ～ %1 行目だけである</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 が入力されているが、%2 が %3 である</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>残す(&amp;K)</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>名前を付けて保存…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>入力エンティティ %1 個、出力エンティティ %2 個</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>この名前を入力するフォームを開きます</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>%2ため、図を「%1」にエクスポートできませんでした。</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Tessaline について</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>システム名</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>ユーザーインターフェイス名</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>保守・自己診断名</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>入力エンティティ数</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>出力エンティティ数</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>入力エンティティ %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>出力エンティティ %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>入力エンティティ %1 のデータフロー</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>出力エンティティ %1 のデータフロー</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1（&quot;%2&quot;）</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>  Output Entities Information</source>
         <translation>  出力エンティティ情報</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Tessaline について</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ maintenance and Self-test:</source>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>応答は保存されていません。次回の起動時に再び提示されます。</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Tessaline について</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>フォームごとにシステムとその周辺の名前を尋ね、システムコンテキスト図を描きます。
+
+GNU 一般公衆利用許諾書バージョン 3 以降（GPL-3.0-or-later）のもとで配布されるフリーソフトウェアです。
+
+プロジェクト：%1</translation>
     </message>
 </context>
 </TS>

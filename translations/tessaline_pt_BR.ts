@@ -36,32 +36,28 @@
         <translation>a chave %1 não é um campo das páginas</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>falta a chave %1</translation>
+        <source>it has no value for %1</source>
+        <translation>falta %1</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>o valor de %1 não é um texto entre aspas</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 não é um texto entre aspas</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>o valor de %1 é %2, mas uma quantidade vai de &quot;1&quot; a &quot;6&quot;, ou &quot;&quot; quando nenhuma é escolhida</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 é %2, mas uma quantidade vai de &quot;1&quot; a &quot;6&quot;, ou &quot;&quot; quando nenhuma é escolhida</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>o valor de %1 tem %2 caracteres, mas sua caixa aceita no máximo %3</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 tem %2 caracteres, mas sua caixa aceita no máximo %3</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 está preenchido, mas %2 abre %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 tem um valor, mas %2 está vazio</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>nenhuma linha</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>só as linhas 1 a %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 tem um valor, mas %2 é %3</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>&amp;Manter</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salvar como…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entidades de entrada, %2 entidades de saída</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Abre o formulário onde este nome é digitado</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>O diagrama não foi exportado para “%1” porque %2.</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Sobre o Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>o nome do sistema</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>o nome da interface do usuário</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>o nome da manutenção e do autoteste</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>o número de entidades de entrada</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>o número de entidades de saída</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>a entidade de entrada %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>a entidade de saída %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>o fluxo de dados da entidade de entrada %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>o fluxo de dados da entidade de saída %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Este botão volta ao formulário anterior.</translation>
     <message>
         <source>  Output Entities Information</source>
         <translation>  Entidades de saída</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Sobre o Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ de manutenção e autoteste:</translation>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>As respostas não estão salvas. Elas serão oferecidas de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>Sobre o Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Pergunta, formulário a formulário, os nomes de um sistema e de seu entorno, e desenha o diagrama de contexto do sistema.
+
+Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later).
+
+Projeto: %1</translation>
     </message>
 </context>
 </TS>

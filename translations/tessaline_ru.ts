@@ -36,32 +36,28 @@
         <translation>ключ %1 не является полем страниц</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>нет ключа %1</translation>
+        <source>it has no value for %1</source>
+        <translation>%1 в файле отсутствует</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>значение %1 — не текст в кавычках</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 — не текст в кавычках</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>значение %1 равно %2, а число должно быть от &quot;1&quot; до &quot;6&quot; или &quot;&quot;, если ничего не выбрано</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 равно %2, а число должно быть от &quot;1&quot; до &quot;6&quot; или &quot;&quot;, если ничего не выбрано</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>длина значения %1 — %2 симв., а его поле вмещает не более %3</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 содержит %2 симв., а вмещает не более %3</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 заполнено, но %2 открывает %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 заполнено, но %2 пусто</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>ни одной строки</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>только строки с 1 по %1</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 заполнено, но %2 равно %3</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>&amp;Оставить</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Сохранить как…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>Входных сущностей: %1, выходных сущностей: %2</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>Открывает форму, в которой вводится это имя</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>Диаграмма не экспортирована в «%1», так как %2.</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>О программе Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>поле имени системы</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>поле имени интерфейса пользователя</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>поле имени обслуживания и самопроверки</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>поле числа входных сущностей</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>поле числа выходных сущностей</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>поле входной сущности %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>поле выходной сущности %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>поле потока данных входной сущности %1</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>поле потока данных выходной сущности %1</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>  Output Entities Information</source>
         <translation>  Выходные сущности</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>О программе Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ maintenance and Self-test:</source>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>Ответы не сохранены. Они будут предложены снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>О программе Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>Запрашивает, форма за формой, имена системы и её окружения и рисует контекстную диаграмму системы.
+
+Свободная программа под лицензией GNU General Public License версии 3 или более поздней (GPL-3.0-or-later).
+
+Проект: %1</translation>
     </message>
 </context>
 </TS>

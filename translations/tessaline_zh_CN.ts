@@ -36,32 +36,28 @@
         <translation>键 %1 不是页面中的字段</translation>
     </message>
     <message>
-        <source>the key %1 is missing</source>
-        <translation>缺少键 %1</translation>
+        <source>it has no value for %1</source>
+        <translation>缺少%1</translation>
     </message>
     <message>
-        <source>the value of %1 is not a text in quotes</source>
-        <translation>%1 的值不是带引号的文本</translation>
+        <source>the value for %1 is not a text in quotes</source>
+        <translation>%1 不是带引号的文本</translation>
     </message>
     <message>
-        <source>the value of %1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
-        <translation>%1 的值为 %2，但数量应为 &quot;1&quot; 到 &quot;6&quot;，未选择时为 &quot;&quot;</translation>
+        <source>%1 is %2, but a count is &quot;1&quot; to &quot;6&quot;, or &quot;&quot; when none is picked</source>
+        <translation>%1 为 %2，但数量应为 &quot;1&quot; 到 &quot;6&quot;，未选择时为 &quot;&quot;</translation>
     </message>
     <message>
-        <source>the value of %1 is %2 characters long, but its box takes at most %3</source>
-        <translation>%1 的值长 %2 个字符，但其文本框最多容纳 %3 个</translation>
+        <source>%1 is %2 characters long, but its box takes at most %3</source>
+        <translation>%1 长 %2 个字符，但其文本框最多容纳 %3 个</translation>
     </message>
     <message>
-        <source>%1 is filled in, but %2 opens %3</source>
-        <translation>%1 已填写，但 %2 %3</translation>
+        <source>%1 is filled in, but %2 is empty</source>
+        <translation>%1 已填写，但%2 为空</translation>
     </message>
     <message>
-        <source>no rows</source>
-        <translation>不开放任何行</translation>
-    </message>
-    <message>
-        <source>rows 1 to %1 only</source>
-        <translation>只开放第 1 至 %1 行</translation>
+        <source>%1 is filled in, but %2 is %3</source>
+        <translation>%1 已填写，但%2 为 %3</translation>
     </message>
 </context>
 <context>
@@ -110,6 +106,18 @@
         <source>&amp;Keep</source>
         <translation>保留(&amp;K)</translation>
     </message>
+    <message>
+        <source>Open…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>另存为…</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -156,6 +164,10 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 个输入实体，%2 个输出实体</translation>
+    </message>
+    <message>
+        <source>Opens the form where this name is typed</source>
+        <translation>打开输入此名称的表单</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,10 @@
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
         <translation>上下文图未导出到“%1”，因为%2。</translation>
     </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>关于 Tessaline</translation>
+    </message>
 </context>
 <context>
     <name>EntityPage</name>
@@ -373,6 +389,50 @@
     </message>
 </context>
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>the name of the system</source>
+        <translation>系统名称</translation>
+    </message>
+    <message>
+        <source>the name of the user interface</source>
+        <translation>用户界面名称</translation>
+    </message>
+    <message>
+        <source>the name of maintenance and self-test</source>
+        <translation>维护与自检名称</translation>
+    </message>
+    <message>
+        <source>the number of input entities</source>
+        <translation>输入实体数量</translation>
+    </message>
+    <message>
+        <source>the number of output entities</source>
+        <translation>输出实体数量</translation>
+    </message>
+    <message>
+        <source>input entity %1</source>
+        <translation>输入实体 %1</translation>
+    </message>
+    <message>
+        <source>output entity %1</source>
+        <translation>输出实体 %1</translation>
+    </message>
+    <message>
+        <source>the data flow of input entity %1</source>
+        <translation>输入实体 %1 的数据流</translation>
+    </message>
+    <message>
+        <source>the data flow of output entity %1</source>
+        <translation>输出实体 %1 的数据流</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <extracomment>A field in the user&apos;s words, then its key in an answers file, which stays as it is.</extracomment>
+        <translation>%1（&quot;%2&quot;）</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>%1 — %2</source>
@@ -461,6 +521,10 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>  Output Entities Information</source>
         <translation>  输出实体信息</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>关于 Tessaline</translation>
     </message>
 </context>
 <context>
@@ -865,6 +929,26 @@ maintenance and Self-test:</source>
     <message>
         <source>The answers are not saved. They will be offered again at the next start.</source>
         <translation>应答尚未保存。下次启动时将再次提供。</translation>
+    </message>
+    <message>
+        <source>About Tessaline</source>
+        <translation>关于 Tessaline</translation>
+    </message>
+    <message>
+        <source>Tessaline %1</source>
+        <translation>Tessaline %1</translation>
+    </message>
+    <message>
+        <source>Asks page by page for the names of a system and its surroundings, and draws the system context diagram.
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Project: %1</source>
+        <translation>逐个表单询问系统及其周边的名称，并绘制系统上下文图。
+
+自由软件，依据 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布。
+
+项目：%1</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
+#include <QUrl>
 
 #include <algorithm>
 #include <iterator>
@@ -125,23 +128,22 @@ void AnswersSession::fileChanged(const QString& path, const TemplateRecord& reco
 }
 
 void AnswersSession::addCommands(WindowName window) {
-    const bool page = window == WindowName::frmQA1 || window == WindowName::frmQA2 ||
-                      window == WindowName::frmQA3;
-    if (!page && window != WindowName::frmDiagram)
+    if (!showsTheFile(window))
         return;
     struct SessionCommand {
         const char* name;
+        const char* text;
         QKeySequence::StandardKey key;
         QKeySequence fallback;
         void (*run)(AnswersSession&);
-        bool firstPageOnly;
     };
-    // Saving on every page and on the diagram, opening on the first page only.
+    // Opening and saving on every page and on the diagram, whose right-click menu offers them by
+    // their texts.
     // clang-format off
     static const SessionCommand commands[] = {
-        {"keySave",   QKeySequence::Save,   {},                                          [](AnswersSession& s) { s.save(false); }, false},
-        {"keySaveAs", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [](AnswersSession& s) { s.save(true); },  false},
-        {"keyOpen",   QKeySequence::Open,   {},                                          [](AnswersSession& s) { s.open(); },      true},
+        {"keyOpen",   QT_TR_NOOP("Open\u2026"),    QKeySequence::Open,   {},                                             [](AnswersSession& s) { s.open(); }},
+        {"keySave",   QT_TR_NOOP("Save"),          QKeySequence::Save,   {},                                             [](AnswersSession& s) { s.save(false); }},
+        {"keySaveAs", QT_TR_NOOP("Save As\u2026"), QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [](AnswersSession& s) { s.save(true); }},
     };
     // clang-format on
     Form* form = m_forms.window(window);
@@ -149,15 +151,75 @@ void AnswersSession::addCommands(WindowName window) {
     // session does nothing.
     const QPointer<AnswersSession> session(this);
     for (const SessionCommand& command : commands) {
-        if (command.firstPageOnly && window != WindowName::frmQA1)
-            continue;
         form->addCommand({.name = QLatin1String(command.name),
+                          .text = QString::fromUtf8(command.text),
+                          .textContext = "AnswersSession",
                           .key = command.key,
                           .fallback = command.fallback,
                           .run = [session, run = command.run](Form&) {
                               if (session)
                                   run(*session);
                           }});
+    }
+    // A file dropped anywhere on the window opens as Ctrl+O opens one. The text boxes take
+    // dropped text themselves, so they are watched too, for files.
+    form->setAcceptDrops(true);
+    form->installEventFilter(this);
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+}
+
+QString AnswersSession::droppedFile(const QMimeData* data) {
+    // One local file at a time; anything else is not the session's to take.
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool AnswersSession::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        // A drag of files is refused by its cursor when it is not one file, or while a print
+        // holds the diagram; a text box never takes the files' names as text.
+        if (droppedFile(drag->mimeData()).isEmpty() || m_forms.isBusy())
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasUrls())
+            return false;
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty() || m_forms.isBusy()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        // The drop is answered first: the drag's source waits for it, and opening may ask.
+        QMetaObject::invokeMethod(
+            this,
+            [this, path] {
+                if (!m_forms.messageBoxOpen() && !QApplication::activeModalWidget() &&
+                    !m_forms.isBusy())
+                    openAsking(path);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
     }
 }
 
@@ -206,7 +268,8 @@ bool AnswersSession::save(bool askForName) {
     const QString problem = AnswersFile::write(path, record);
     if (!problem.isEmpty()) {
         m_forms.tellUser(tr("The answers were not saved to \"%1\", because %2.")
-                             .arg(QDir::toNativeSeparators(path), problem));
+                             .arg(QDir::toNativeSeparators(path), problem),
+                         MessageIcon::Critical);
         return false;
     }
     fileChanged(QFileInfo(path).absoluteFilePath(), record);
@@ -276,13 +339,34 @@ bool AnswersSession::openChecked(const QString& path, bool asking) {
     const AnswersFile::ReadResult result = AnswersFile::read(path);
     if (!result.record) {
         m_forms.tellUser(tr("\"%1\" was not opened, because %2.")
-                             .arg(QDir::toNativeSeparators(path), result.problem));
+                             .arg(QDir::toNativeSeparators(path), result.problem),
+                         MessageIcon::Critical);
         return false;
     }
     // A file that cannot be opened replaces nothing, so the question comes only for a good one.
     if (asking && !mayReplacePages(path))
         return false;
+    const bool diagramShown = m_forms.isVisible(WindowName::frmDiagram);
     fillPages(*result.record);
     fileChanged(QFileInfo(path).absoluteFilePath(), *result.record);
+    if (diagramShown)
+        redrawDiagram(*result.record);
     return true;
+}
+
+void AnswersSession::redrawDiagram(const TemplateRecord& record) {
+    // The diagram on screen drew other answers. A complete file is drawn at once, stored as
+    // Submit stores the pages; one that lacks a name leads to the box that wants it, as the
+    // forward commands would, with the pages as walking back leaves them.
+    m_forms.unload(WindowName::frmDiagram);
+    if (const RecordField* missing = AnswersFile::firstMissingField(record)) {
+        Form* page = m_forms.show(missing->page);
+        if (missing->kind == FieldKind::Count)
+            page->findChild<QComboBox*>()->setFocus(Qt::OtherFocusReason);
+        else
+            page->editBox(QStringLiteral("txt") + QLatin1String(missing->name));
+        return;
+    }
+    TemplateRecord::current() = pagesNow();
+    m_forms.show(WindowName::frmDiagram);
 }

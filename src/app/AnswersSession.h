@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QString>
 
+class QMimeData;
 class WindowLayer;
 
-// Saving and opening answers files from the running program: Ctrl+S and Ctrl+Shift+S on every
-// page and on the diagram, Ctrl+O on the first page. What is saved is what the pages show now;
-// what is opened goes into the pages as if typed, and the record is still written only by the
-// pages' forward commands. The session follows every change of the pages, knows whether they
+// Saving and opening answers files from the running program: Ctrl+S, Ctrl+Shift+S and Ctrl+O
+// on every page and on the diagram, and a file dropped on any of them. What is saved is what
+// the pages show now; what is opened goes into the pages as if typed, and the record is still
+// written only by the pages' forward commands, or by a complete file opened over the diagram,
+// which is drawn at once. The session follows every change of the pages, knows whether they
 // differ from their file, and says so in the windows' captions and the exit question.
 class AnswersSession : public QObject {
     Q_OBJECT
@@ -49,10 +51,15 @@ public:
     bool isModified() const { return m_modified; }
 
     static QString fileFilter();
+    // The file a drag brings, when it brings one local file and nothing else; empty otherwise.
+    static QString droppedFile(const QMimeData* data);
 
 signals:
     // Any change of what the pages show, as it happens.
     void pagesChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool openChecked(const QString& path, bool asking);
@@ -64,6 +71,8 @@ private:
     void updateModified();
     void updateCaption(WindowName window);
     void fillPages(const TemplateRecord& record);
+    // After a file opened over the diagram: the diagram of the file, or the box it lacks.
+    void redrawDiagram(const TemplateRecord& record);
     QWidget* dialogParent() const;
 
     WindowLayer& m_forms;

@@ -8,13 +8,15 @@
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include <algorithm>
 
 namespace {
 
-// A thing on the diagram as a child interface: static text with the item's name and place.
-class DiagramItemAccessible : public QAccessibleInterface {
+// A thing on the diagram as a child interface: static text with the item's name and place. A
+// name the user typed takes the focus and, pressed, asks to be changed, as a double-click does.
+class DiagramItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     DiagramItemAccessible(const DiagramAccessible* diagram, QString key)
         : m_diagram(diagram)
@@ -40,10 +42,45 @@ public:
         QAccessible::State state;
         state.readOnly = true;
         state.invisible = !isValid() || !m_diagram->canvas()->isVisible();
+        state.focusable = editable();
+        state.focused = editable() && m_diagram->canvas()->hasFocus() &&
+                        m_diagram->canvas()->focusedName() == m_key;
         return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface && editable())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!editable())
+            return {};
+        return {setFocusAction(), pressAction()};
+    }
+    QString localizedActionDescription(const QString& name) const override {
+        if (name == pressAction())
+            return QCoreApplication::translate("DiagramAccessible",
+                                               "Opens the form where this name is typed");
+        return QAccessibleActionInterface::localizedActionDescription(name);
+    }
+    void doAction(const QString& name) override {
+        if (!isValid() || !editable())
+            return;
+        if (name == setFocusAction())
+            m_diagram->canvas()->focusName(m_key);
+        else if (name == pressAction())
+            m_diagram->canvas()->activateName(m_key);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction())
+            return {QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText)};
+        return {};
     }
 
 private:
+    bool editable() const { return m_diagram->canvas()->showsUserName(m_key); }
+
     const DiagramAccessible* m_diagram;
     QString m_key;
 };
@@ -213,6 +250,22 @@ QAccessibleInterface* DiagramAccessible::childAt(int x, int y) const {
         }
     }
     return nullptr;
+}
+
+void DiagramAccessible::nameFocused(DiagramCanvas* canvas, const QString& key) {
+    if (!QAccessible::isActive())
+        return;
+    auto* face = dynamic_cast<DiagramAccessible*>(QAccessible::queryAccessibleInterface(canvas));
+    if (!face)
+        return;
+    const QList<Item> shown = face->items();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).key != key)
+            continue;
+        QAccessibleEvent focus(face->child(i), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
 }
 
 QAccessibleInterface* DiagramAccessible::factory(const QString& className, QObject* object) {

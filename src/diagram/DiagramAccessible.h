@@ -44,6 +44,9 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
+    // Tells assistive technology that the name of item `key` has the keyboard focus.
+    static void nameFocused(DiagramCanvas* canvas, const QString& key);
+
     // For QAccessible::installFactory: the interface of a DiagramCanvas.
     static QAccessibleInterface* factory(const QString& className, QObject* object);
 

@@ -3,6 +3,7 @@
 
 #include "diagram/DiagramCanvas.h"
 
+#include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/DiagramSlots.h"
 #include "shell/Twips.h"
@@ -10,8 +11,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -363,6 +368,60 @@ int DiagramCanvas::labelAt(const QPoint& point) const {
     return -1;
 }
 
+QString DiagramCanvas::elementAt(const QPoint& point) const {
+    for (int i = m_model.count() - 1; i >= 0; --i) {
+        const CanvasElementDesign& e = m_model.design(i);
+        if (e.kind != CanvasKind::Line && m_model.isVisible(i) && pixelBounds(e).contains(point))
+            return e.name;
+    }
+    return {};
+}
+
+bool DiagramCanvas::showsUserName(const QString& element) const {
+    const int index = m_model.find(element);
+    return index >= 0 && takesUserCaption(index);
+}
+
+void DiagramCanvas::focusName(const QString& element) {
+    if (!showsUserName(element) || !m_model.isVisible(element))
+        return;
+    m_focusedName = element;
+    setFocus(Qt::OtherFocusReason);
+    update();
+    DiagramAccessible::nameFocused(this, element);
+}
+
+void DiagramCanvas::activateName(const QString& element) {
+    if (!element.isEmpty())
+        emit nameActivated(element);
+}
+
+void DiagramCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseDoubleClickEvent(event);
+    event->accept();
+    activateName(elementAt(event->position().toPoint()));
+}
+
+void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
+    const bool edit = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                      event->key() == Qt::Key_Enter;
+    if (edit && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !m_focusedName.isEmpty() && m_model.isVisible(m_focusedName)) {
+        event->accept();
+        activateName(m_focusedName);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DiagramCanvas::focusOutEvent(QFocusEvent* event) {
+    // The focus on a name lasts until the keyboard goes elsewhere.
+    m_focusedName.clear();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 QRectF DiagramCanvas::frame() {
     static const QRectF frame = [] {
         QRectF bounds;
@@ -443,4 +502,11 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     const qreal scale = dpi() / Twips::perInch;
     painter.scale(scale, scale);
     paintInTwips(painter);
+    if (hasFocus() && !m_focusedName.isEmpty()) {
+        painter.resetTransform();
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = pixelBounds(*m_model.design(m_focusedName)).adjusted(-2, -2, 2, 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }

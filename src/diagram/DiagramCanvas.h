@@ -91,9 +91,29 @@ public:
     // clear of the shown lines that cross it.
     QRectF captionRoom(const QString& element) const;
 
+    // The topmost shown label or box at a point of the canvas, or an empty name.
+    QString elementAt(const QPoint& point) const;
+    // Whether an element shows a name the user typed: a label whose design gives it no text.
+    bool showsUserName(const QString& element) const;
+
+    // The name that assistive technology has put the keyboard focus on; Enter or F2 then asks
+    // to change it. Empty when there is none.
+    QString focusedName() const { return m_focusedName; }
+    void focusName(const QString& element);
+    // Asks to change the name that an element shows, as a double-click on it does.
+    void activateName(const QString& element);
+
+signals:
+    // A double-click on an element, or Enter or F2 on a focused name: the user wants to change
+    // what it shows.
+    void nameActivated(const QString& element);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Every label's caption as set. Set again when the drawing changes, not on every paint:
@@ -108,6 +128,7 @@ private:
     int labelAt(const QPoint& point) const;
 
     DiagramCanvasModel m_model;
+    QString m_focusedName;
     // One entry per element of the model, set on the next paint after a change.
     mutable std::vector<CaptionLayout> m_captions;
     mutable bool m_captionsSet = false;

@@ -55,3 +55,30 @@ void populateDiagram(DiagramCanvasModel& model, const TemplateRecord& record) {
     showSlots(model, record, WindowName::frmQA2, DiagramSide::Input, inputCount);
     showSlots(model, record, WindowName::frmQA3, DiagramSide::Output, outputCount);
 }
+
+const RecordField* fieldShownBy(const QString& element, const TemplateRecord& record) {
+    // clang-format off
+    static const std::pair<const char*, const char*> names[] = {
+        {"lblSystemName", "SystemName"}, {"shpSystemName", "SystemName"},
+        {"lblUserInterface", "InterfaceName"}, {"lblMaint", "MaintName"},
+    };
+    // clang-format on
+    for (const auto& [shown, field] : names) {
+        if (element == QLatin1String(shown))
+            return recordField(QLatin1String(field));
+    }
+    const std::pair<DiagramSide, WindowName> sides[] = {{DiagramSide::Input, WindowName::frmQA2},
+                                                        {DiagramSide::Output, WindowName::frmQA3}};
+    for (const auto& [side, page] : sides) {
+        const auto [first, last] = slotRun(record.*recordField(page, FieldKind::Count)->member);
+        for (int slot = first; slot <= last; ++slot) {
+            const DiagramSlot named = DiagramSlot::of(side, slot);
+            const int row = slot - first + 1;
+            if (element == named.box)
+                return recordField(page, FieldKind::Entity, row);
+            if (element == named.dataFlow)
+                return recordField(page, FieldKind::DataFlow, row);
+        }
+    }
+    return nullptr;
+}

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QString>
+
+struct RecordField;
 struct TemplateRecord;
 class DiagramCanvasModel;
 
@@ -10,3 +13,8 @@ class DiagramCanvasModel;
 // slots that its count opens with their entities, data flows and arrows. The diagram window
 // does this when it loads; export from the command line does it without any window.
 void populateDiagram(DiagramCanvasModel& model, const TemplateRecord& record);
+
+// The field whose name an element of the drawing shows when it is filled from the record: the
+// three names (the system's box for its name too), and each open slot's entity and data flow.
+// Nullptr for anything else, a slot that the count leaves closed among them.
+const RecordField* fieldShownBy(const QString& element, const TemplateRecord& record);

@@ -17,6 +17,7 @@
 #include "shell/WindowLayer.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QDir>
 #include <QKeySequence>
 #include <QPainter>
@@ -59,7 +60,7 @@ FormDesign makeDesign() {
     print.singleClick = true;
     d.elements.push_back(std::move(print));
     // The entries of the canvas's right-click menu, in order, each with its key on the whole
-    // window; then Ctrl+Q to leave the program.
+    // window, About last; then Ctrl+Q to leave the program.
     d.commands = {
         {.name = QStringLiteral("mnuPrint"),
          .text = QT_TRANSLATE_NOOP("DiagramWindow", "Print\u2026"),
@@ -87,6 +88,9 @@ FormDesign makeDesign() {
          .text = QT_TRANSLATE_NOOP("DiagramWindow", "Normal Size"),
          .fallback = QKeySequence(Qt::CTRL | Qt::Key_0),
          .run = memberHandler(&DiagramWindow::zoomReset)},
+        {.name = QStringLiteral("mnuAbout"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "About Tessaline"),
+         .run = memberHandler(&DiagramWindow::showAbout)},
         {.name = QStringLiteral("keyQuit"),
          .key = QKeySequence::Quit,
          .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -129,16 +133,46 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
     // pages prints; the Tab order stays as designed.
     element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 
+    connect(m_canvas, &DiagramCanvas::nameActivated, this, &DiagramWindow::editName);
+
     // The commands with a text are the canvas's right-click menu; their keys stay on the
-    // whole window.
+    // whole window. Those that other parts of the program add later join it in actionEvent.
     m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const CommandDesign& entry : designTable().commands) {
-        if (entry.text.isEmpty())
-            continue;
-        QAction* action = command(entry.name);
+    for (QAction* action : actions())
+        addToMenu(action);
+}
+
+void DiagramWindow::addToMenu(QAction* action) {
+    if (action->text().isEmpty() || m_menu.contains(action))
+        return;
+    const auto separator = [this] {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        return line;
+    };
+    // About stands apart at the end; the entries that the table does not declare (the answers
+    // files') come as a group of their own before it.
+    if (action->objectName() == QLatin1String("mnuAbout")) {
+        m_aboutSeparator = separator();
+        m_canvas->addAction(m_aboutSeparator);
         m_canvas->addAction(action);
-        m_menu.append(action);
+    } else {
+        const bool declared = std::any_of(
+            design().commands.cbegin(), design().commands.cend(),
+            [action](const CommandDesign& c) { return c.name == action->objectName(); });
+        if (!declared && !m_addedEntries) {
+            m_addedEntries = true;
+            m_canvas->insertAction(m_aboutSeparator, separator());
+        }
+        m_canvas->insertAction(m_aboutSeparator, action);
     }
+    m_menu.append(action);
+}
+
+void DiagramWindow::actionEvent(QActionEvent* event) {
+    Form::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded)
+        addToMenu(event->action());
 }
 
 void DiagramWindow::resizeEvent(QResizeEvent* event) {
@@ -197,6 +231,21 @@ void DiagramWindow::back() {
     forms().show(WindowName::frmQA3);
 }
 
+void DiagramWindow::editName(const QString& element) {
+    // While a print is under way the diagram stays, as its hidden Back says, and no command
+    // runs while a message box waits.
+    if (forms().isBusy() || forms().messageBoxOpen())
+        return;
+    const RecordField* field = fieldShownBy(element, m_record);
+    if (!field)
+        return;
+    // As Back leaves the diagram; the pages between stay loaded and hidden, as walking back
+    // leaves them, and Submit draws the diagram afresh.
+    forms().unload(WindowName::frmDiagram);
+    Form* page = forms().show(field->page);
+    page->editBox(QStringLiteral("txt") + QLatin1String(field->name));
+}
+
 void DiagramWindow::setButtonsVisible(bool visible) {
     for (const char* name : {"cmdPrint", "cmdExit", "cmdBack"})
         element<QPushButton>(QString::fromLatin1(name))->setVisible(visible);
@@ -240,8 +289,10 @@ void DiagramWindow::printDone(const Printing::Outcome& outcome) {
     setMenuEnabled(true);
 
     // A print that did not go out, or waits on a stopped printer, is never passed over.
+    // A page that waits in a queue is a warning; one that went nowhere, a failure.
     if (const QString text = Printing::message(outcome); !text.isEmpty())
-        forms().tellUser(text);
+        forms().tellUser(text, outcome.result == Printing::Result::Queued ? MessageIcon::Warning
+                                                                          : MessageIcon::Critical);
     // After the print dialog the window may not have the keyboard back yet.
     if (!isActiveWindow())
         activateWindow();
@@ -290,7 +341,8 @@ void DiagramWindow::exportDiagram() {
         FileFolders::remember(path);
     else
         forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
-                             .arg(QDir::toNativeSeparators(path), problem));
+                             .arg(QDir::toNativeSeparators(path), problem),
+                         MessageIcon::Critical);
 }
 
 void DiagramWindow::copyDiagram() {
@@ -300,6 +352,10 @@ void DiagramWindow::copyDiagram() {
     Clipboard::putPicture(DiagramExport::render(DiagramExport::Format::Png, size, title, paint),
                           DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
                           DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
+}
+
+void DiagramWindow::showAbout() {
+    forms().showAbout(this);
 }
 
 void DiagramWindow::exitProgram() {

@@ -34,6 +34,9 @@ public:
     void back();
     void printDiagram();
     void exitProgram();
+    // A double-click on a name of the drawing, or Enter or F2 on one that has the focus: the
+    // page that holds it, with its box focused and its text selected.
+    void editName(const QString& element);
     // "Print…" in the canvas's right-click menu, and Ctrl+P.
     void printWithDialog();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
@@ -42,6 +45,8 @@ public:
     // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard, as
     // pictures and as a Mermaid flowchart's text.
     void copyDiagram();
+    // "About Tessaline" in the canvas's right-click menu.
+    void showAbout();
     // The drawing fills the window with its aspect kept; zoom scales it further, with scroll
     // bars once it is larger than the window. Ctrl++, Ctrl+- and Ctrl+0 (back to filling the
     // window, which at the window's design size is the design size).
@@ -57,8 +62,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
+    // A command with a text is an entry of the canvas's right-click menu.
+    void addToMenu(QAction* action);
     void layOutDrawing();
     void setZoom(qreal zoom);
     // Draws the diagram's frame as outputs have it: a printout, an exported file, a copy.
@@ -76,4 +84,6 @@ private:
     qreal m_drawingScale = 1;
     TemplateRecord m_record;
     QList<QAction*> m_menu;
+    bool m_addedEntries = false;
+    QAction* m_aboutSeparator = nullptr;
 };

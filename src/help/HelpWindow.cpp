@@ -6,7 +6,10 @@
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 
 namespace {
 
@@ -73,11 +76,14 @@ FormDesign makeDesign(const HelpLayout& h) {
         .tabIndex = 2,
         .onClick = memberHandler(&HelpWindow::closeHelp),
     });
-    // Esc leaves the help as Close does.
+    // Esc leaves the help as Close does; the right-click menu tells about the program.
     d.commands = {{.name = QStringLiteral("keyClose"),
                    .key = QKeySequence::Cancel,
                    .fallback = QKeySequence(Qt::Key_Escape),
-                   .run = memberHandler(&HelpWindow::closeHelp)}};
+                   .run = memberHandler(&HelpWindow::closeHelp)},
+                  {.name = QStringLiteral("mnuAbout"),
+                   .text = QT_TRANSLATE_NOOP("HelpWindow", "About Tessaline"),
+                   .run = memberHandler(&HelpWindow::showAbout)}};
     return d;
 }
 
@@ -161,6 +167,25 @@ void HelpWindow::closeHelp() {
     if (QWidget* box =
             systemPage ? systemPage->element<QWidget>(QStringLiteral("txtSystemName")) : nullptr)
         box->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::showAbout() {
+    forms().showAbout(this);
+}
+
+QList<QAction*> HelpWindow::menuEntries() const {
+    QList<QAction*> entries;
+    for (QAction* action : actions()) {
+        if (!action->text().isEmpty())
+            entries.append(action);
+    }
+    return entries;
+}
+
+void HelpWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions(menuEntries());
+    menu.exec(event->globalPos());
 }
 
 void HelpWindow::windowSystemClose() {

@@ -21,12 +21,17 @@ public:
     static WindowName pageOf(WindowName window);
 
     void closeHelp();
+    // "About Tessaline" in the window's right-click menu.
+    void showAbout();
+    // The right-click menu: the window's commands that have a text.
+    QList<QAction*> menuEntries() const;
     // A close through the window system leaves the help as its own Close does.
     void windowSystemClose() override;
     // Centred on the page it explains.
     QRect placementAnchor() const override;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // A help window closes when the program leaves its page, so no stale help stays behind.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

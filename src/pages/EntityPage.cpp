@@ -110,7 +110,7 @@ void EntityPage::countPicked() {
 void EntityPage::forward() {
     // Row 1 stays grey until the first count is picked, so its colour says whether one was.
     if (entityBox(1)->backColor() == systemColor(SystemColor::GrayText)) {
-        forms().tellUser(PageMessages::selectACount());
+        forms().tellUser(PageMessages::selectACount(), MessageIcon::Warning);
         combo()->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -118,7 +118,7 @@ void EntityPage::forward() {
     for (int row = 1; row <= rowCount; ++row) {
         for (TextBox* box : {entityBox(row), flowBox(row)}) {
             if (isBlank(box->text()) && box->backColor() == open) {
-                forms().tellUser(PageMessages::fillTheBoxes());
+                forms().tellUser(PageMessages::fillTheBoxes(), MessageIcon::Warning);
                 box->setFocus(Qt::OtherFocusReason);
                 return;
             }

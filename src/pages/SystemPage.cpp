@@ -153,7 +153,7 @@ void SystemPage::next() {
             continue;
         TextBox* box = element<TextBox>(boxName(field));
         if (isBlank(box->text())) {
-            forms().tellUser(PageMessages::fillTheBoxes());
+            forms().tellUser(PageMessages::fillTheBoxes(), MessageIcon::Warning);
             box->setFocus(Qt::OtherFocusReason);
             return;
         }

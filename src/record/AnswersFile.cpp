@@ -3,7 +3,9 @@
 
 #include "record/AnswersFile.h"
 
+#include "record/FieldWords.h"
 #include "record/StrictJson.h"
+
 #include "shell/WholeFile.h"
 
 #include <QCoreApplication>
@@ -112,19 +114,19 @@ ReadResult parse(const QByteArray& bytes) {
         const QString name = QLatin1String(field.name);
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
-            return failure(Tr::tr("the key %1 is missing").arg(quoted(name)));
+            return failure(Tr::tr("it has no value for %1").arg(FieldWords::named(field)));
         if (!value.isString())
-            return failure(Tr::tr("the value of %1 is not a text in quotes").arg(quoted(name)));
+            return failure(
+                Tr::tr("the value for %1 is not a text in quotes").arg(FieldWords::named(field)));
         const QString text = value.toString();
         if (field.kind == FieldKind::Count) {
             if (countValue(text) < 0)
-                return failure(Tr::tr("the value of %1 is %2, but a count is \"1\" to "
-                                      "\"6\", or \"\" when none is picked")
-                                   .arg(quoted(name), quoted(text)));
+                return failure(Tr::tr("%1 is %2, but a count is \"1\" to \"6\", or \"\" when "
+                                      "none is picked")
+                                   .arg(FieldWords::named(field), quoted(text)));
         } else if (const int length = codePoints(text); length > field.limit) {
-            return failure(Tr::tr("the value of %1 is %2 characters long, but its box "
-                                  "takes at most %3")
-                               .arg(quoted(name))
+            return failure(Tr::tr("%1 is %2 characters long, but its box takes at most %3")
+                               .arg(FieldWords::named(field))
                                .arg(length)
                                .arg(field.limit));
         }
@@ -138,10 +140,12 @@ ReadResult parse(const QByteArray& bytes) {
         const int count = countOfPage(record, field.page);
         if (field.row > count) {
             const RecordField* countField = recordField(field.page, FieldKind::Count);
-            return failure(
-                Tr::tr("%1 is filled in, but %2 opens %3")
-                    .arg(quoted(QLatin1String(field.name)), quoted(QLatin1String(countField->name)),
-                         count == 0 ? Tr::tr("no rows") : Tr::tr("rows 1 to %1 only").arg(count)));
+            const QString entry = FieldWords::named(field);
+            const QString number = FieldWords::named(*countField);
+            return failure(count == 0
+                               ? Tr::tr("%1 is filled in, but %2 is empty").arg(entry, number)
+                               : Tr::tr("%1 is filled in, but %2 is %3")
+                                     .arg(entry, number, QString::number(count)));
         }
     }
     return ReadResult{record, QString()};

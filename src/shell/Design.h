@@ -129,6 +129,9 @@ enum class Placement { CenterScreen, WindowsDefault };
 struct CommandDesign {
     QString name{};
     QString text{}; // the menu entry's text; empty for a command that only a key reaches
+    // The translation context of the text, for a command that a part of the program other than
+    // the window declares; unset: the window's table's.
+    const char* textContext = nullptr;
     QKeySequence::StandardKey key = QKeySequence::UnknownKey;
     QKeySequence fallback{};
     Handler run{};

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -94,7 +95,11 @@ void Form::connectElements() {
 }
 
 QAction* Form::addCommand(const CommandDesign& command) {
-    auto* action = new QAction(m_design.text(command.text), this);
+    const QString text =
+        command.textContext && !command.text.isEmpty()
+            ? QCoreApplication::translate(command.textContext, command.text.toUtf8().constData())
+            : m_design.text(command.text);
+    auto* action = new QAction(text, this);
     action->setObjectName(command.name);
     QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
     if (keys.isEmpty() && !command.fallback.isEmpty())
@@ -134,6 +139,15 @@ void Form::setDocumentName(const QString& fileName) {
     //: A window's caption while its answers belong to a file: the window's own words, then
     //: the file's name.
     setWindowTitle(tr("%1 — %2").arg(caption, name) + QLatin1String("[*]"));
+}
+
+void Form::editBox(const QString& name) {
+    QWidget* box = element(name);
+    if (!box)
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* text = qobject_cast<QLineEdit*>(box))
+        text->selectAll();
 }
 
 void Form::placeBeforeFirstShow() {

@@ -51,8 +51,12 @@ public:
     QAction* command(const QString& name) const;
     // Adds a command that the design table does not hold, for a part of the program that serves
     // it on this window (the answers files); it is bound and guarded as the table's are. Its
-    // text is translated in the table's context.
+    // text is translated in its own context, or in the table's when it names none.
     QAction* addCommand(const CommandDesign& command);
+
+    // Puts the focus in the text box of that name with its text selected, as a user finds it
+    // who has come back to change it.
+    void editBox(const QString& name);
 
     void placeBeforeFirstShow();
     // Where the window is placed: the frame it is centred on, or an empty rectangle for the

@@ -5,6 +5,7 @@
 
 #include "shell/Accessibility.h"
 #include "shell/Form.h"
+#include "shell/Version.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -42,6 +43,21 @@ void keepTitleWhole(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+    case MessageIcon::Program:
+        break;
+    }
+    return QMessageBox::Information;
 }
 
 } // namespace
@@ -158,10 +174,11 @@ MessageAnswer WindowLayer::messageBox(const MessageBoxRequest& request) {
         return m_answerer(request);
 
     const bool yesNo = request.buttons == MessageButtons::YesNo;
-    QMessageBox box(
-        request.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information,
-        request.title, request.prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        request.owner ? request.owner : QApplication::activeWindow());
+    QMessageBox box(boxIcon(request.icon), request.title, request.prompt,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    request.owner ? request.owner : QApplication::activeWindow());
+    if (request.icon == MessageIcon::Program)
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64));
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informative);
@@ -228,8 +245,29 @@ std::optional<QString> WindowLayer::askPassword(const QString& prompt) {
     return password;
 }
 
-void WindowLayer::tellUser(const QString& prompt) {
-    messageBox(prompt, MessageButtons::Ok, MessageIcon::Information, tr("Tessaline"));
+void WindowLayer::tellUser(const QString& prompt, MessageIcon icon) {
+    messageBox(prompt, MessageButtons::Ok, icon, tr("Tessaline"));
+}
+
+MessageBoxRequest WindowLayer::aboutRequest() {
+    MessageBoxRequest request;
+    request.title = tr("About Tessaline");
+    request.icon = MessageIcon::Program;
+    request.prompt = tr("Tessaline %1").arg(QLatin1String(TESSALINE_VERSION));
+    request.informative =
+        tr("Asks page by page for the names of a system and its surroundings, and draws the "
+           "system context diagram.\n\n"
+           "Free software under the GNU General Public License, version 3 or later "
+           "(GPL-3.0-or-later).\n\n"
+           "Project: %1")
+            .arg(QLatin1String(TESSALINE_HOMEPAGE));
+    return request;
+}
+
+void WindowLayer::showAbout(QWidget* owner) {
+    MessageBoxRequest request = aboutRequest();
+    request.owner = owner;
+    messageBox(request);
 }
 
 bool WindowLayer::askToExit() {

@@ -22,7 +22,9 @@ class WindowLayer;
 
 // What a message box offers, the icon it shows, and what the user answered.
 enum class MessageButtons { Ok, YesNo };
-enum class MessageIcon { Information, Question };
+// Warning for a refusal or a fault the user can mend, Critical for work that failed; Program
+// shows the program's own icon, as the About box does.
+enum class MessageIcon { Information, Question, Warning, Critical, Program };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageBoxRequest {
@@ -117,14 +119,19 @@ public:
     void setAnswersFile(const QString& path) { m_answersFile = path; }
     QString answersFile() const { return m_answersFile; }
 
-    // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
-    // and the question whether to leave (true for Yes). While the answers are not saved, the
-    // question says so under its prompt.
-    void tellUser(const QString& prompt);
+    // The program's two kinds of message: a notice titled "Tessaline", with the information icon
+    // unless it refuses or reports a failure, and the question whether to leave (true for Yes).
+    // While the answers are not saved, the question says so under its prompt.
+    void tellUser(const QString& prompt, MessageIcon icon = MessageIcon::Information);
     bool askToExit();
     void setUnsavedWork(bool unsaved) { m_unsavedWork = unsaved; }
     bool hasUnsavedWork() const { return m_unsavedWork; }
     static QString unsavedWorkNote();
+
+    // The About box over `owner`: the program's name and version, what it does, its licence and
+    // its project's address. A message box, so tests answer it as they answer any.
+    void showAbout(QWidget* owner);
+    static MessageBoxRequest aboutRequest();
 
     // A modal prompt for a password, titled "Tessaline"; nullopt when the user cancels.
     std::optional<QString> askPassword(const QString& prompt);

@@ -122,6 +122,21 @@ def main(program):
         if buttons != ["Back", "Exit", "Print"]:
             raise HarnessError("diagram buttons: %r" % buttons)
         expect_focus(diagram, "Print")
+
+        # A screen reader's user reaches a name's box from the diagram: the name takes the
+        # focus through the accessibility bus, and F2 opens the page that holds it.
+        system = [c for c in canvas if c is not None and c.name.startswith("System: ")]
+        if len(system) != 1:
+            raise HarnessError("no single system name among the canvas's children")
+        if not system[0].getState().contains(pyatspi.STATE_FOCUSABLE):
+            raise HarnessError("the system's name cannot take the focus")
+        if not system[0].queryComponent().grabFocus():
+            raise HarnessError("the system's name refused the focus")
+        wait_until("the focus on the system's name",
+                   lambda: system[0].getState().contains(pyatspi.STATE_FOCUSED))
+        key("F2")
+        page = frame("Template Information")
+        expect_focus(page, "1. Please Enter the name of Process and Control Function:")
     return 0
 
 

@@ -561,6 +561,35 @@ def save_open(s):
         raise Failure("the second Ctrl+S asked for a name again")
 
 
+def edit_from_diagram(s):
+    """A double-click on a name of the diagram shows the page that holds it with the name
+    selected: what is typed replaces it, and Submit draws the diagram with the new name."""
+    _, diagram, _ = run_wizard(s, "2", "3")
+    # Three outputs stand in slots 2 to 4, so slot 3 shows output entity 2.
+    left, top, width, height = diagram.form.rect("lblOutput3")
+    x, y = diagram.screen_point(left + width // 2, top + height // 2)
+    s.step(f"double-click frmDiagram.lblOutput3 at ({x}, {y})")
+    s.x("xdotool", "mousemove", x, y, "click", "--repeat", "2", "--delay", "60", "1",
+        "mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+    qa3 = s.window(design.frmQA3)
+    s.wait_gone(diagram)
+    # The name is selected, so typing replaces it; Enter in the box submits.
+    s.type("Pump")
+    s.key("Return")
+    diagram = s.window(design.frmDiagram)
+    s.wait_gone(qa3, "hidden")
+    path = os.path.join(s.workdir, "edited.tessaline")
+    s.key("ctrl+s")
+    file_dialog(s, "Save Answers", diagram, path)
+    s.wait_for("the answers file", lambda: os.path.exists(path))
+    saved = read_answers(path)
+    want = {"OutputEntity1": entity_name(1), "OutputEntity2": "Pump",
+            "OutputEntity3": entity_name(3)}
+    wrong = {k: saved.get(k) for k, v in want.items() if saved.get(k) != v}
+    if wrong:
+        raise Failure(f"after the edit the file holds {wrong}")
+
+
 def answers_for_open(folder):
     answers = {"formatVersion": 1, "SystemName": "Order Handling",
                "InterfaceName": "Clerk Desk", "MaintName": "Self Test",
@@ -928,6 +957,7 @@ SCENARIOS = {
     "print": print_diagram,
     "save-open": save_open,
     "open-file": open_from_command_line,
+    "edit-from-diagram": edit_from_diagram,
     "export-copy": export_copy,
     "print-stopped": print_stopped,
     "print-double-click": print_double_click,

@@ -811,7 +811,9 @@ private slots:
             const MessageBoxRequest& box = p.boxes.first();
             QCOMPARE(box.title, QStringLiteral("Tessaline"));
             QCOMPARE(box.buttons, MessageButtons::Ok);
-            QCOMPARE(box.icon, MessageIcon::Information);
+            // A page that waits on a stopped printer warns; one that went nowhere is a failure.
+            QCOMPARE(box.icon, situation == Situation::StoppedPrinter ? MessageIcon::Warning
+                                                                      : MessageIcon::Critical);
             for (const QString& piece : std::as_const(says))
                 QVERIFY2(box.prompt.contains(piece),
                          qPrintable(piece + QStringLiteral(" in: ") + box.prompt));

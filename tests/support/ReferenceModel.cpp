@@ -512,8 +512,7 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
             // No printer is reachable from the walk, so every print reports that it did not
             // go out; the buttons come back and the focus is on Print.
             setFocus(window, QStringLiteral("cmdPrint"));
-            return {
-                ExpectedBox{QString(), MessageButtons::Ok, MessageIcon::Information, tessaline}};
+            return {ExpectedBox{QString(), MessageButtons::Ok, MessageIcon::Critical, tessaline}};
         }
         return {};
     case WindowName::frmHelp1:
@@ -532,8 +531,7 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::systemNext() {
         // White space alone fills no box.
         if (boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
-            return {
-                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
+            return {ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Warning, tessaline}};
         }
     }
     m_record.SystemName = m_system.systemName;
@@ -548,13 +546,12 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
     const EntityPage& p = entityPage(page);
     if (p.count == 0) {
         setFocus(page, countList(page));
-        return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
+        return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Warning, tessaline}};
     }
     for (const QString& box : textBoxes(page)) {
         if (isEnabled(page, box) && boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
-            return {
-                ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
+            return {ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Warning, tessaline}};
         }
     }
     const QString count = QString::number(p.count);
