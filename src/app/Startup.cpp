@@ -62,9 +62,8 @@ private:
         if (!m_icon) {
             m_icon.emplace();
             for (const int size : iconSizes)
-                m_icon->addFile(
-                    QStringLiteral(":/icons/%1x%1/" TESSALINE_APP_ID ".png").arg(size),
-                    QSize(size, size));
+                m_icon->addFile(QStringLiteral(":/icons/%1x%1/" TESSALINE_APP_ID ".png").arg(size),
+                                QSize(size, size));
         }
         return *m_icon;
     }

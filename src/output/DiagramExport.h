@@ -6,6 +6,7 @@
 #include "output/PageLayout.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -37,6 +38,10 @@ QSize pixelSize(const QSizeF& twipsSize);
 // `pngSize` holds the drawing scaled to fit and centred, on the drawing's own background.
 QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                   const PageLayout::PaintFunction& paint, QSize pngSize = {});
+
+// A PNG file of the image, pixel for pixel: RGB when every pixel is opaque, RGBA otherwise.
+// Empty when the image is null or cannot be encoded.
+QByteArray encodePng(const QImage& image);
 
 // Replaces `path` with `bytes` whole, or leaves it untouched; "-" is standard output.
 // Returns the problem, or an empty text when the file was written.
