@@ -269,7 +269,7 @@ COUNTED_ITERATIONS = 3
 def in_process_counts(bin_dir, env, folder):
     """The submits and their baselines under callgrind: benchmark -> instructions per run."""
     command = [str(bin_dir / "bench_inprocess"), "--iterations", str(COUNTED_ITERATIONS),
-               "--benchmark_filter=^(" + "|".join(COUNTED_IN_PROCESS) + ")$"]
+               "--benchmark_filter=^(" + "|".join(COUNTED_IN_PROCESS) + ")(/|$)"]
     counts = count_instructions(command, env, folder, "inprocess", collect_at_start=False)
     return {name: counts[name] / COUNTED_ITERATIONS for name in COUNTED_IN_PROCESS
             if counts.get(name)}
