@@ -20,6 +20,7 @@ setup:
 
 test-setup:
 	@bash scripts/setup.sh --test
+	@bash tests/mermaid/install.sh
 
 package-setup:
 	@bash scripts/setup.sh --package

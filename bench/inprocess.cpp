@@ -13,13 +13,17 @@
 #include "support/Instructions.h"
 #include "support/Replica.h"
 
+#include "app/AnswersSession.h"
+#include "app/Recovery.h"
 #include "app/Startup.h"
 #include "shell/Form.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -173,6 +177,46 @@ void replicaWalk(benchmark::State& state, Fixture& f) {
     }
 }
 
+// A key typed into the first page's name box, delivered and painted, with the pages followed
+// for recovery (the answers session and the recovery file behind it) or without. Every key
+// leaves a text the pages have not shown before, so the recovery file is written as typing
+// goes on; the box is emptied, untimed, before it is full.
+void typing(benchmark::State& state, Fixture& f, bool recovery) {
+    WindowLayer& forms = f.program.forms();
+    const QTemporaryDir folder;
+    std::optional<AnswersSession> session;
+    std::optional<Recovery> keeper;
+    if (recovery) {
+        session.emplace(forms);
+        keeper.emplace(forms, *session, folder.path());
+    }
+    QLineEdit* box = nullptr;
+    try {
+        Bench::showAndPaint(forms, WindowName::frmQA1);
+        box = Bench::need<QLineEdit>(forms, WindowName::frmQA1, QStringLiteral("txtSystemName"));
+    } catch (const Bench::WindowNotBuilt& missing) {
+        forms.unloadAll();
+        Bench::settle();
+        skip(state, Bench::skippedMessage(missing));
+        return;
+    }
+    box->clear();
+    box->setFocus();
+    int typed = 0;
+    for (auto _ : state) {
+        QTest::keyClick(box, char('a' + typed % 26));
+        Bench::settle();
+        if (++typed % 30 == 0) {
+            state.PauseTiming();
+            box->clear();
+            Bench::settle();
+            state.ResumeTiming();
+        }
+    }
+    forms.unloadAll();
+    Bench::settle();
+}
+
 void diagramToPdf(benchmark::State& state, Fixture& f) {
     WindowLayer& forms = f.program.forms();
     const QString pdf = f.files.filePath(QStringLiteral("diagram.pdf"));
@@ -294,6 +338,14 @@ int main(int argc, char* argv[]) {
         {"wizard_walk", &wizardWalk},
         {"replica_walk", &replicaWalk},
         {"diagram_to_pdf", &diagramToPdf},
+        {"typing_with_recovery",
+         [](benchmark::State& s, Fixture& fx) {
+             typing(s, fx, true);
+         }},
+        {"typing_without_recovery",
+         [](benchmark::State& s, Fixture& fx) {
+             typing(s, fx, false);
+         }},
     };
     for (const auto& [name, body] : figures) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(

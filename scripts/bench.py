@@ -66,6 +66,9 @@ def bench_env(runtime_dir):
     env["QT_QPA_PLATFORMTHEME"] = ""
     # A private runtime folder keeps Qt from warning about a missing one in every run.
     env.setdefault("XDG_RUNTIME_DIR", runtime_dir)
+    # The program's recovery files and settings go to the run's own folder, not the user's.
+    for name in ("XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+        env[name] = os.path.join(runtime_dir, name.lower())
     return env
 
 
@@ -480,6 +483,14 @@ def add_in_process(table, runs, counts):
                       f"{ours / theirs:.3f}", budget, within(ours / theirs), f"{r:.3f}")
         else:
             table.add(title, ms(p), ms(q), f"{r:.3f}", budget, within(r))
+    typing = runs.get("typing_with_recovery", []), runs.get("typing_without_recovery", [])
+    title = "Typing a key into the first page, pages followed for recovery (baseline: without)"
+    if all(typing) and not any(e.get("error_occurred") for e in typing[0] + typing[1]):
+        p, q, r = paired([seconds(e) for e in typing[0]], [seconds(e) for e in typing[1]])
+        table.add(title, f"{p * 1e6:.1f} µs", f"{q * 1e6:.1f} µs", f"{r:.3f}", "≤ 1.01",
+                  r <= 1.01)
+    else:
+        table.skip(title, "no result", "≤ 1.01")
     pdf = runs.get("diagram_to_pdf", [])
     if pdf and not any(e.get("error_occurred") for e in pdf):
         table.add("Diagram to a PDF file inside the running program", ms(

@@ -47,6 +47,11 @@ for option in "$@"; do
             # The accessibility runs and the Wayland runs.
             at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 weston
         )
+        # The text formats' rendering tests: Graphviz, PlantUML, and Mermaid's command line in
+        # Debian's Chromium (tests/mermaid/install.sh, which make test-setup runs next, brings
+        # the command line itself with npm).
+        packages+=(graphviz plantuml chromium nodejs)
+        command -v npm >/dev/null 2>&1 || packages+=(npm)
         ;;
     --package)
         # CPack reads the program's library dependencies with dpkg-shlibdeps and file.

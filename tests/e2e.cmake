@@ -30,9 +30,38 @@ tessaline_add_e2e(open_file open-file)
 tessaline_add_e2e(export_copy export-copy)
 tessaline_add_e2e(keys keys)
 tessaline_add_e2e(icon icon)
+# A whole walk on small and scaled screens: each size is the screen as the desktop gives it,
+# in pixels at the scale factor, so the X screen is that size times the factor.
+foreach(screen IN ITEMS 800x600 1024x600 1366x768 1920x1080)
+    string(REPLACE "x" ";" size ${screen})
+    foreach(factor IN ITEMS 1 1.25 1.5 2)
+        string(REPLACE "." "_" factor_name ${factor})
+        tessaline_add_e2e(fit_${screen}_${factor_name} fit ${size} ${factor})
+    endforeach()
+endforeach()
 # The software-centre screenshots, taken afresh and held against the ones in data/screenshots.
 tessaline_add_e2e(screenshots screenshots ${CMAKE_CURRENT_BINARY_DIR}/screenshots
                   ${PROJECT_SOURCE_DIR}/data/screenshots)
+
+# The program interrupted while the user types, then started again: a kill while the typing
+# rests and in the middle of a word, a SIGTERM and an exit with Yes, on each page.
+set(TESSALINE_E2E_INTERRUPTIONS ${CMAKE_CURRENT_LIST_DIR}/e2e/interruptions.py)
+foreach(page IN ITEMS qa1 qa2 qa3)
+    foreach(how IN ITEMS kill-resting kill-typing term exit-yes)
+        string(REPLACE "-" "_" name "interrupt_${page}_${how}")
+        add_test(NAME e2e_${name}
+                 COMMAND ${Python3_EXECUTABLE} ${TESSALINE_E2E_INTERRUPTIONS}
+                         $<TARGET_FILE:tessaline> interrupt ${page} ${how})
+        set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+    endforeach()
+endforeach()
+foreach(run IN ITEMS torn-file two-programs)
+    string(REPLACE "-" "_" name ${run})
+    add_test(NAME e2e_${name}
+             COMMAND ${Python3_EXECUTABLE} ${TESSALINE_E2E_INTERRUPTIONS} $<TARGET_FILE:tessaline>
+                     ${run})
+    set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180)
+endforeach()
 
 # The print run goes to the default queue of a private scheduler, which the sandbox starts
 # around it and stops afterwards.

@@ -5,6 +5,6 @@
 # sequences in the same time.
 add_test(NAME tst_randomwalk_second_seed COMMAND tst_randomwalk)
 set_tests_properties(tst_randomwalk_second_seed PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_ACCESSIBILITY=1;TESSALINE_WALK_SEED=7340861"
+    ENVIRONMENT "QT_QPA_PLATFORM=${TESSALINE_OFFSCREEN};QT_QPA_PLATFORMTHEME=;QT_ACCESSIBILITY=1;TESSALINE_WALK_SEED=7340861"
     LABELS offscreen
     TIMEOUT 600)

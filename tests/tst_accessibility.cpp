@@ -6,6 +6,7 @@
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
 #include "pages/EntityPage.h"
+#include "pages/SplashWindow.h"
 #include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
 #include "shell/TextBox.h"
@@ -134,7 +135,11 @@ private slots:
                 needsName(e.kind) && !(e.kind == ElementKind::Label && e.caption.isEmpty());
             if (showsSomething)
                 QVERIFY2(!name.trimmed().isEmpty(), what);
-            if (e.kind == ElementKind::Label || e.kind == ElementKind::CommandButton)
+            // The splash's platform line fills in the platform the program runs on.
+            const bool platformLine = window == WindowName::frmSplash2 && e.name == "Label1";
+            if (platformLine)
+                QCOMPARE(name, SplashWindow::platformLine());
+            else if (e.kind == ElementKind::Label || e.kind == ElementKind::CommandButton)
                 QCOMPARE(name, FormBuilder::accessibleCaption(form->design(), e));
             // A control's name tells it from every other control of its window.
             const bool control = e.kind == ElementKind::TextBox ||
@@ -267,11 +272,18 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(diagram);
         QStringList buttons;
         int canvases = 0;
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* child = window->child(i);
-            if (child->role() == QAccessible::Button)
-                buttons << child->text(QAccessible::Name);
-            canvases += child->role() == QAccessible::Canvas;
+        // The drawing and its buttons lie in the window's scroll area.
+        QList<QAccessibleInterface*> pending{window};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* face = pending.takeFirst();
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface* child = face->child(i);
+                if (child->role() == QAccessible::Button)
+                    buttons << child->text(QAccessible::Name);
+                canvases += child->role() == QAccessible::Canvas;
+                if (child->role() != QAccessible::Canvas)
+                    pending.append(child);
+            }
         }
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Back", "Exit", "Print"}));

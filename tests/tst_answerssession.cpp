@@ -8,6 +8,8 @@
 #include "app/AnswersSession.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/DiagramExport.h"
+#include "output/DiagramText.h"
 #include "pages/EntityPage.h"
 #include "record/AnswersFile.h"
 #include "shell/TextBox.h"
@@ -269,7 +271,10 @@ private slots:
         press(forms.window(WindowName::frmQA1), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_dialogs.size(), 1);
         QCOMPARE(m_dialogs[0].mode, FileDialogRequest::Mode::Open);
-        QCOMPARE(program.messageBoxes().size(), 0);
+        // The typed answers are not saved, so the file comes only once the user agrees.
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QVERIFY(program.messageBoxes()[0].prompt.contains(QStringLiteral("\"open.tessaline\"")));
+        program.clearMessageBoxes();
         QVERIFY(shown(forms) == file);
         QVERIFY(TemplateRecord::current() == recordBefore);
         // Rows beyond the count are closed as a pick closes them.
@@ -370,6 +375,12 @@ private slots:
         QTest::newRow("png by name") << "d.png" << 2 << "d.png" << QByteArray("\x89PNG");
         QTest::newRow("no extension, svg filter") << "plain" << 1 << "plain.svg" << QByteArray("<?xml");
         QTest::newRow("no extension, png filter") << "plain" << 2 << "plain.png" << QByteArray("\x89PNG");
+        QTest::newRow("mmd by name") << "d.mmd" << 0 << "d.mmd" << QByteArray("%% System context diagram");
+        QTest::newRow("no extension, Mermaid filter") << "plain" << 3 << "plain.mmd" << QByteArray("%% System context diagram");
+        QTest::newRow("no extension, Markdown filter") << "plain" << 4 << "plain.md" << QByteArray("```mermaid\n");
+        QTest::newRow("puml by name, svg filter") << "d.puml" << 1 << "d.puml" << QByteArray("@startuml\n");
+        QTest::newRow("no extension, DOT filter") << "plain" << 6 << "plain.dot" << QByteArray("// System context diagram");
+        QTest::newRow("gv by name") << "d.gv" << 0 << "d.gv" << QByteArray("// System context diagram");
         // clang-format on
     }
 
@@ -391,7 +402,7 @@ private slots:
         });
         press(diagram, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_dialogs.size(), 1);
-        QCOMPARE(m_dialogs[0].filters.size(), 3);
+        QCOMPARE(m_dialogs[0].filters.size(), 7);
         QCOMPARE(program.messageBoxes().size(), 0);
         QVERIFY2(readAll(dir.filePath(written)).startsWith(magic), qPrintable(written));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
@@ -399,6 +410,11 @@ private slots:
             const QImage image = QImage::fromData(readAll(dir.filePath(written)));
             QCOMPARE(image.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
         }
+        // A text format holds the record the window shows.
+        if (const auto format = DiagramExport::formatOfPath(written);
+            format && DiagramExport::isText(*format))
+            QCOMPARE(readAll(dir.filePath(written)),
+                     DiagramExport::renderText(*format, TemplateRecord::current()));
         program.forms().unloadAll();
     }
 
@@ -423,7 +439,8 @@ private slots:
         program.forms().unloadAll();
     }
 
-    // Ctrl+C puts the diagram on the clipboard as PNG and SVG, every name in the SVG.
+    // Ctrl+C puts the diagram on the clipboard as PNG and SVG, every name in the SVG, and as
+    // the text of a Mermaid flowchart for an editor.
     void copyKey() {
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         QGuiApplication::clipboard()->clear();
@@ -446,6 +463,9 @@ private slots:
             QVERIFY(words.contains(entityField(true, k)->section(u' ', -1)));
             QVERIFY(texts.join(u' ').contains(*dataFlowField(false, k)));
         }
+        QVERIFY(data->hasText());
+        QCOMPARE(data->text(),
+                 DiagramText::source(DiagramText::Syntax::Mermaid, TemplateRecord::current()));
         program.forms().unloadAll();
     }
 };

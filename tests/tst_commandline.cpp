@@ -3,6 +3,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
+#include "output/DiagramExport.h"
 #include "output/PageLayout.h"
 #include "output/PrintSpooler.h"
 #include "record/AnswersFile.h"
@@ -168,12 +169,15 @@ private slots:
         const QString usage = QStringLiteral("(?s)^tessaline: .+\nUsage: tessaline.*--help.*\n$");
         // clang-format off
         QTest::newRow("--help") << QStringList{"--help"} << none << 0 << "--export <OUT>" << "" << 0;
-        QTest::newRow("-h") << QStringList{"-h"} << none << 0 << "--format <pdf|svg|png>" << "" << 0;
+        QTest::newRow("-h") << QStringList{"-h"} << none << 0 << "--format <FORMAT>" << "" << 0;
         QTest::newRow("--version") << QStringList{"--version"} << none << 0 << "tessaline 1.0.0\n" << "" << 0;
         QTest::newRow("unknown option") << QStringList{"--colour"} << none << 2 << "" << usage << 4;
         QTest::newRow("--format alone") << QStringList{"--format", "pdf", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("unknown format") << QStringList{"--export", "x.pdf", "--format", "bmp", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("format not in the name") << QStringList{"--export", "x.txt", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--size with Mermaid") << QStringList{"--export", "x.mmd", "--size", "10x10", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("--format mmd is not a name") << QStringList{"--export", "x.txt", "--format", "mmd", "good.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("incomplete, as text") << QStringList{"--export", "x.dot", "incomplete.tessaline"} << none << 1 << "" << "^tessaline: incomplete.tessaline: the diagram needs \"MaintName\", which is empty\\.\n$" << 1;
         QTest::newRow("--size with PDF") << QStringList{"--export", "x.pdf", "--size", "10x10", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("--size 0x10") << QStringList{"--export", "x.png", "--size", "0x10", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("--size in words") << QStringList{"--export", "x.png", "--size", "big", "good.tessaline"} << none << 2 << "" << usage << 4;
@@ -237,6 +241,13 @@ private slots:
         QTest::newRow("svg to standard output") << QStringList{"--export", "-", "--format", "svg", "good.tessaline"} << "-" << "svg" << QSize();
         QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << QSize(1518, 1314);
         QTest::newRow("pdf to standard output") << QStringList{"--export", "-", "-f", "PDF", "good.tessaline"} << "-" << "pdf" << QSize();
+        QTest::newRow("mmd") << QStringList{"--export", "d.mmd", "good.tessaline"} << "d.mmd" << "mermaid" << QSize();
+        QTest::newRow("md") << QStringList{"--export", "README.md", "good.tessaline"} << "README.md" << "md" << QSize();
+        QTest::newRow("puml") << QStringList{"--export", "d.puml", "good.tessaline"} << "d.puml" << "plantuml" << QSize();
+        QTest::newRow("gv") << QStringList{"--export", "d.gv", "good.tessaline"} << "d.gv" << "dot" << QSize();
+        QTest::newRow("mermaid to standard output") << QStringList{"--export", "-", "--format", "mermaid", "good.tessaline"} << "-" << "mermaid" << QSize();
+        QTest::newRow("plantuml over the name") << QStringList{"--export", "d.txt", "-f", "PlantUML", "good.tessaline"} << "d.txt" << "plantuml" << QSize();
+        QTest::newRow("dot to standard output") << QStringList{"-e", "-", "-f", "dot", "good.tessaline"} << "-" << "dot" << QSize();
         // clang-format on
     }
 
@@ -256,7 +267,11 @@ private slots:
             bytes = file.readAll();
         }
         const QStringList names = shownNames(fullRecord("4", "6"));
-        if (format == u"pdf") {
+        if (const auto textFormat = DiagramExport::formatNamed(format);
+            DiagramExport::isText(*textFormat)) {
+            // The same source as the window's export of the same record, in UTF-8.
+            QCOMPARE(bytes, DiagramExport::renderText(*textFormat, fullRecord("4", "6")));
+        } else if (format == u"pdf") {
             QVERIFY(bytes.startsWith("%PDF-"));
             const QString pdf = path(QStringLiteral("read.pdf"));
             writeFile(pdf, bytes);
@@ -309,6 +324,9 @@ private slots:
         QTest::newRow("Japanese, PDF") << session("ja", "ja_JP") << "pdf" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
         QTest::newRow("no language, PDF") << plain << "pdf" << english << german;
         QTest::newRow("Finnish, no catalogue") << finnish << "pdf" << english << german;
+        QTest::newRow("German, Mermaid") << germanSession() << "mmd" << german << english;
+        QTest::newRow("Japanese, DOT") << session("ja", "ja_JP") << "dot" << QStringList{"入力処理", "出力処理", "診断データ"} << english;
+        QTest::newRow("no language, DOT") << plain << "dot" << english << german;
         // clang-format on
     }
 
@@ -326,6 +344,10 @@ private slots:
         QString text;
         if (format == u"pdf") {
             text = pdfText(path(out));
+        } else if (format != u"svg") {
+            QFile file(path(out));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(file.readAll());
         } else {
             QFile file(path(out));
             QVERIFY(file.open(QIODevice::ReadOnly));

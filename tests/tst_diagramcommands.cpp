@@ -6,10 +6,12 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/PrintService.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,15 +76,21 @@ private slots:
         forms.unloadAll();
     }
 
-    void enterOnTheFirstFocusPressesBack() {
+    void enterOnTheFirstFocusPrints() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
         ProgramUnderTest program;
         Form* diagram = program.forms().show(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdPrint"));
+        QSignalSpy printing(&PrintService::of(program.forms()), &PrintService::pagePrinting);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!program.forms().isLoaded(WindowName::frmDiagram));
-        QVERIFY(program.forms().isVisible(WindowName::frmQA3));
+        QCOMPARE(printing.size(), 1);
+        QVERIFY(program.forms().isVisible(WindowName::frmDiagram));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !PrintService::of(program.forms()).isBusy(); }, 20000));
+        // Tab still walks the buttons as designed: Back first, after Print.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(diagram, "cmdBack"));
         program.forms().unloadAll();
     }
 
@@ -169,10 +177,13 @@ private slots:
         button(forms.show(WindowName::frmDiagram), "cmdExit")->click();
         ProgramUnderTest::settle();
 
-        QCOMPARE(unloaded, (QList<WindowName>{WindowName::frmDiagram, WindowName::frmQA1,
-                                              WindowName::frmQA2, WindowName::frmQA3}));
-        QCOMPARE(program.ended(), !helpOpen);
-        QCOMPARE(forms.isVisible(WindowName::frmHelp3), helpOpen);
+        QList<WindowName> expected{WindowName::frmDiagram, WindowName::frmQA1, WindowName::frmQA2,
+                                   WindowName::frmQA3};
+        // A help window goes with its page, so nothing is left on screen.
+        if (helpOpen)
+            expected.append(WindowName::frmHelp3);
+        QCOMPARE(unloaded, expected);
+        QVERIFY(program.ended());
         forms.unloadAll();
     }
 
@@ -206,7 +217,7 @@ private slots:
         const QImage drawing = diagram->canvas().grab().toImage();
 
         QList<bool> visibleWhilePrinting;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&](WindowName w) {
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this, [&](WindowName w) {
             QCOMPARE(w, WindowName::frmDiagram);
             for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
                 visibleWhilePrinting << button(diagram, name)->isVisible();
@@ -242,7 +253,8 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         int prints = 0;
-        connect(&forms, &WindowLayer::pagePrinting, this, [&prints] { ++prints; });
+        connect(&PrintService::of(forms), &PrintService::pagePrinting, this,
+                [&prints] { ++prints; });
         QPushButton* print = button(diagram, "cmdPrint");
         const QPointF at = QRectF(print->rect()).center();
         const auto send = [&](QEvent::Type type) {

@@ -210,13 +210,14 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("System Context Diagram"));
         QCOMPARE(form->size(), Twips::toPixels(0, 0, 11385, 9855).size());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The user may enlarge the drawing; it opens at its design size.
+        QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(form->palette().color(QPalette::Window), systemColor(SystemColor::ButtonFace));
         const DiagramCanvas& canvas = form->canvas();
         QCOMPARE(canvas.geometry(), form->rect());
         // The drawing lies under the buttons.
-        QVERIFY(form->children().indexOf(&canvas) <
-                form->children().indexOf(form->element(QStringLiteral("cmdBack"))));
+        const QObjectList sheet = canvas.parentWidget()->children();
+        QVERIFY(sheet.indexOf(&canvas) < sheet.indexOf(form->element(QStringLiteral("cmdBack"))));
         program.forms().unloadAll();
     }
 
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(hidden.size(), 80);
         for (const QString& name : std::as_const(hidden))
             QVERIFY2(isSlotElement(name), qPrintable(name));
-        QCOMPARE(QApplication::focusWidget(), form->element(QStringLiteral("cmdBack")));
+        QCOMPARE(QApplication::focusWidget(), form->element(QStringLiteral("cmdPrint")));
     }
 
     void stackingOrder() {

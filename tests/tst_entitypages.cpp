@@ -213,20 +213,47 @@ private slots:
         QVERIFY(program.messageBoxes().isEmpty());
     }
 
-    void aChangeOfCountKeepsOpenRowsAndEmptiesClosedOnes_data() {
+    // Every count k, then every other count j, then k again: the rows beyond j show nothing
+    // while closed and come back as typed, and the forward command stores only the open rows.
+    void aCountThatGoesDownAndUpBringsTheRowsBack_data() {
         QTest::addColumn<QString>("page");
-        addPageRows("4, 2, 4");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("between");
+        for (const char* page : {"frmQA2", "frmQA3"}) {
+            for (int k = 1; k <= 6; ++k) {
+                for (int j = 1; j <= 6; ++j)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1: %2, %3, %2").arg(page).arg(k).arg(j)))
+                        << QString::fromLatin1(page) << k << j;
+            }
+        }
     }
-    void aChangeOfCountKeepsOpenRowsAndEmptiesClosedOnes() {
+    void aCountThatGoesDownAndUpBringsTheRowsBack() {
         QFETCH(QString, page);
+        QFETCH(int, first);
+        QFETCH(int, between);
         ProgramUnderTest program;
         const Page p = openPage(program, page);
-        p.pick(4);
-        p.typeRows(4);
-        p.pick(2);
-        verifyRows(p, 2, 2);
-        p.pick(4);
-        verifyRows(p, 4, 2);
+        p.pick(first);
+        p.typeRows(first);
+        p.pick(between);
+        verifyRows(p, between, first);
+        p.pick(first);
+        verifyRows(p, first, first);
+        if (between > first)
+            return;
+        p.pick(between);
+        QTest::mouseClick(p.button(p.known.forward), Qt::LeftButton);
+        QVERIFY(program.messageBoxes().isEmpty());
+        const TemplateRecord& stored = TemplateRecord::current();
+        QCOMPARE(stored.*p.known.count, QString::number(between));
+        for (int row = 1; row <= 6; ++row) {
+            QCOMPARE(stored.*p.known.entities[row - 1],
+                     row <= between ? QStringLiteral(" Entity %1 ").arg(row) : QString());
+            QCOMPARE(stored.*p.known.flows[row - 1],
+                     row <= between ? QStringLiteral("Flow  %1").arg(row) : QString());
+        }
+        program.forms().unloadAll();
     }
 
     void theSameCountAgainOnlyMovesTheFocus_data() {
@@ -275,6 +302,9 @@ private slots:
             {"3 open, only f1 empty", 3, {"f1"}, fill, "f1"},
             {"3 open, f2 before e3", 3, {"e3", "f2"}, fill, "f2"},
             {"6 open, only f6 empty", 6, {"f6"}, fill, "f6"},
+            // A box of white space alone is as empty as one left alone.
+            {"2 open, e2 blanks", 2, {"~e2"}, fill, "e2"},
+            {"4 open, f3 a no-break space", 4, {"~f3"}, fill, "f3"},
         };
         for (const char* page : {"frmQA2", "frmQA3"}) {
             for (const Case& c : cases)
@@ -298,8 +328,10 @@ private slots:
         for (int row = 1; row <= count; ++row) {
             for (const QString& token :
                  {QStringLiteral("e%1").arg(row), QStringLiteral("f%1").arg(row)}) {
-                if (!empty.contains(token))
-                    QTest::keyClicks(p.named(token), QStringLiteral(" "));
+                if (empty.contains(u'~' + token))
+                    QTest::keyClicks(p.named(token), QStringLiteral(" \u00a0 "));
+                else if (!empty.contains(token))
+                    QTest::keyClicks(p.named(token), QStringLiteral("x"));
             }
         }
         p.button(QStringLiteral("cmdHelp"))->setFocus();

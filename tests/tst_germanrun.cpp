@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "app/AnswersSession.h"
+#include "app/Recovery.h"
 #include "app/Startup.h"
 #include "diagram/DiagramWindow.h"
 #include "record/AnswersFile.h"
@@ -12,14 +13,42 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <optional>
+
+namespace {
+
+// What keeps a label of a message box from showing its text whole: a word wider than the label,
+// a label shorter than its wrapped lines, or a box that reaches past the screen.
+QString cutOff(const QMessageBox& box, const QString& labelName) {
+    auto* label = box.findChild<QLabel*>(labelName);
+    if (!label || !label->isVisible())
+        return QStringLiteral("the label %1 is not shown").arg(labelName);
+    const QFontMetrics metrics(label->font());
+    const int width = label->contentsRect().width();
+    for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width)
+            return QStringLiteral("\"%1\" is wider than the label's %2 px").arg(word).arg(width);
+    }
+    if (label->heightForWidth(label->width()) > label->height())
+        return QStringLiteral("the label is %1 px high, its lines need %2")
+            .arg(label->height())
+            .arg(label->heightForWidth(label->width()));
+    const QRect screen = box.screen()->availableGeometry();
+    if (!screen.contains(box.frameGeometry()))
+        return QStringLiteral("the box reaches past the screen");
+    return {};
+}
+
+} // namespace
 
 // The program started as a German user starts it (the session's language is German): the
 // first page speaks German and the exit question's buttons are Qt's own, in German too.
@@ -102,6 +131,72 @@ private slots:
                                 "\"7\" ist, eine Anzahl aber \"1\" bis \"6\" ist, oder \"\", "
                                 "wenn keine gewählt ist.")
                      .arg(QDir::toNativeSeparators(path)));
+        program.forms().unloadAll();
+    }
+
+    // With unsaved answers the exit question keeps its words and says under them, in German,
+    // that they are offered again; the line fits the box whole, every word on the screen.
+    void theExitQuestionSaysInGermanThatAnswersAreUnsaved() {
+        ProgramUnderTest program;
+        program.forms().setMessageBoxAnswerer({});
+        program.forms().setUnsavedWork(true);
+        Form* page = program.forms().show(WindowName::frmQA1);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QString prompt, informative, problem;
+        connect(&program.forms(), &WindowLayer::messageBoxShown, page, [&] {
+            QTimer::singleShot(0, page, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                prompt = box->text();
+                informative = box->informativeText();
+                problem = cutOff(*box, QStringLiteral("qt_msgbox_informativelabel"));
+                box->button(QMessageBox::No)->click();
+            });
+        });
+        QTest::keyClick(page->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(prompt, QStringLiteral("Möchten Sie das Programm beenden?"));
+        QCOMPARE(informative, QStringLiteral("Die Antworten sind nicht gespeichert. Sie werden "
+                                             "beim nächsten Start wieder angeboten."));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        program.forms().unloadAll();
+    }
+
+    // The question after the splash screen and its two buttons speak German too.
+    void theRestoreQuestionIsGerman() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        TemplateRecord earlier;
+        earlier.SystemName = QStringLiteral("Kessel");
+        QCOMPARE(AnswersFile::write(folder.filePath(QStringLiteral("1-gone.tessaline")), earlier),
+                 QString());
+        ProgramUnderTest program;
+        program.forms().setMessageBoxAnswerer({});
+        AnswersSession session(program.forms());
+        Recovery recovery(program.forms(), session, folder.path());
+        QVERIFY(recovery.hasPending());
+        Form* page = program.forms().show(WindowName::frmQA1);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QStringList buttons;
+        QString prompt, problem;
+        connect(&program.forms(), &WindowLayer::messageBoxShown, page, [&] {
+            QTimer::singleShot(0, page, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                prompt = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    buttons.append(button->text());
+                problem = cutOff(*box, QStringLiteral("qt_msgbox_informativelabel"));
+                box->button(QMessageBox::Yes)->click();
+            });
+        });
+        recovery.offer();
+        buttons.sort();
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("&Verwerfen"), QStringLiteral("&Wiederherstellen")}));
+        QVERIFY2(prompt.startsWith(QStringLiteral("Von einem früheren Lauf sind Antworten übrig")),
+                 qPrintable(prompt));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(session.shown().SystemName, QStringLiteral("Kessel"));
         program.forms().unloadAll();
     }
 

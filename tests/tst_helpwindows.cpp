@@ -287,6 +287,13 @@ private slots:
         if (pageBefore == PageBefore::NotLoaded)
             forms.unload(page);
         ProgramUnderTest::settle();
+        // A help window goes with its page, so no stale help is left to close.
+        if (pageBefore != PageBefore::Visible) {
+            QVERIFY(!forms.isLoaded(window));
+            QVERIFY(!help);
+            forms.unloadAll();
+            return;
+        }
         QPointer<Form> pageBeforeClose = forms.window(page);
 
         if (byWindowSystem) {

@@ -102,10 +102,11 @@ private slots:
         // empty to leave it unchecked.
         QTest::addColumn<QString>("readsAs");
 
-        QTest::newRow("blanks only, typed")
-            << QStringLiteral("   ") << false << -1 << QString() << false << QString();
-        QTest::newRow("blanks only, pasted past the limit")
-            << QString(60, QLatin1Char(' ')) << true << -1 << QString() << false << QString();
+        QTest::newRow("blanks around a name, typed")
+            << QStringLiteral("   x   ") << false << -1 << QString() << false << QString();
+        QTest::newRow("blanks after a name, pasted past the limit")
+            << QStringLiteral("x") + QString(59, QLatin1Char(' ')) << true << -1 << QString()
+            << false << QString();
         QTest::newRow("tab in a paste") << QStringLiteral("Tab\tStop") << true << -1
                                         << QStringLiteral("Tab Stop") << true << QString();
         QTest::newRow("newline in a paste") << QStringLiteral("Up\nDown") << true << -1

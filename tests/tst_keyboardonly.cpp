@@ -143,7 +143,12 @@ private slots:
         Form* form = program.forms().show(window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(!tabOrder(form).isEmpty());
-        QCOMPARE(focus(), tabOrder(form).first());
+        // The diagram opens on its default button, every other window on the first element
+        // of its tab order.
+        if (window == WindowName::frmDiagram)
+            QCOMPARE(focusName(), QStringLiteral("cmdPrint"));
+        else
+            QCOMPARE(focus(), tabOrder(form).first());
         walkRound(form);
     }
 
@@ -238,7 +243,7 @@ private slots:
         // The diagram: its three buttons in their tab order, Print, then Exit.
         Form* diagram = forms.window(WindowName::frmDiagram);
         QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
-        QCOMPARE(focusName(), QStringLiteral("cmdBack"));
+        QCOMPARE(focusName(), QStringLiteral("cmdPrint"));
         walkRound(diagram);
         tabTo(diagram, QStringLiteral("cmdPrint"));
         program.clearMessageBoxes();

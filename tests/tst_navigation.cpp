@@ -18,6 +18,8 @@ constexpr WindowName chain[] = {WindowName::frmQA1, WindowName::frmQA2, WindowNa
 
 // Brings the program to `target` as the user would, with the first page's help left open
 // beside it: every earlier window of the chain is hidden, not unloaded.
+// Walks the pages to `target` with the help of the page it leaves from open; the help of a
+// page goes when the page is left.
 void walkTo(WindowLayer& forms, WindowName target) {
     forms.show(WindowName::frmQA1);
     forms.show(WindowName::frmHelp1);
@@ -26,6 +28,11 @@ void walkTo(WindowLayer& forms, WindowName target) {
         forms.show(chain[i + 1]);
     }
     ProgramUnderTest::settle();
+    QVERIFY(!forms.isLoaded(WindowName::frmHelp1) || target == WindowName::frmQA1);
+    if (target == WindowName::frmQA2)
+        forms.show(WindowName::frmHelp2);
+    if (target == WindowName::frmQA3)
+        forms.show(WindowName::frmHelp3);
 }
 
 struct WindowState {
@@ -119,7 +126,7 @@ private slots:
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<bool>("ends");
         QTest::newRow("splash closed") << Scenario::SplashClosed << true;
-        QTest::newRow("help closed after its page was unloaded")
+        QTest::newRow("help gone with its page, diagram closed, answered No")
             << Scenario::HelpClosedAfterPagesWereUnloaded << false;
         QTest::newRow("help closed after the user moved on")
             << Scenario::HelpClosedWhileUserMovedOn << false;
@@ -141,14 +148,20 @@ private slots:
             break;
         case Scenario::HelpClosedAfterPagesWereUnloaded:
             // As after the diagram's Exit: the pages are gone, the help window stays alone.
-            walkTo(forms, WindowName::frmDiagram);
+            walkTo(forms, WindowName::frmQA3);
+            forms.hide(WindowName::frmQA3);
+            forms.show(WindowName::frmDiagram);
             for (WindowName window : chain)
-                forms.unload(window);
-            closed = WindowName::frmHelp1;
+                if (window != WindowName::frmDiagram)
+                    forms.unload(window);
+            // The help went with its page, so the diagram is closed instead.
+            QVERIFY(!forms.isLoaded(WindowName::frmHelp3));
+            program.answerNext(MessageAnswer::No);
+            closed = WindowName::frmDiagram;
             break;
         case Scenario::HelpClosedWhileUserMovedOn:
             walkTo(forms, WindowName::frmQA2);
-            closed = WindowName::frmHelp1;
+            closed = WindowName::frmHelp2;
             break;
         case Scenario::PageClosedAnsweredNo:
             walkTo(forms, WindowName::frmQA3);

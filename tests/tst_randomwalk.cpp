@@ -199,8 +199,10 @@ QList<ReferenceModel::ExpectedBox> applyToModel(const Action& a, ReferenceModel&
     case Kind::SplashKey:
         return model.splashKey(true);
     case Kind::SplashOtherKey:
-    case Kind::SplashClick:
         return model.splashKey(false);
+    case Kind::SplashClick:
+        // A click leads on as a typed character does.
+        return model.splashKey(true);
     case Kind::Click:
         return model.clickButton(a.window, a.element, a.answer);
     case Kind::Enter:

@@ -88,37 +88,53 @@ private slots:
         }
     }
 
-    void clicksChangeNothing_data() {
+    void clicks_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("doubleClick");
-        QTest::newRow("window margin") << QString() << Qt::LeftButton << false;
-        QTest::newRow("frame") << "Frame1" << Qt::LeftButton << false;
-        QTest::newRow("logo") << "imgLogo" << Qt::LeftButton << true;
-        QTest::newRow("prompt") << "Label6" << Qt::LeftButton << false;
-        QTest::newRow("organisation, right button")
-            << "lblCompanyProduct" << Qt::RightButton << false;
+        QTest::addColumn<bool>("leadsOn");
+        // clang-format off
+        QTest::newRow("window margin")              << QString()           << Qt::LeftButton   << false << true;
+        QTest::newRow("frame")                      << "Frame1"            << Qt::LeftButton   << false << true;
+        QTest::newRow("logo, double-click")         << "imgLogo"           << Qt::LeftButton   << true  << true;
+        QTest::newRow("prompt")                     << "Label6"            << Qt::LeftButton   << false << true;
+        QTest::newRow("organisation, right button") << "lblCompanyProduct" << Qt::RightButton  << false << false;
+        QTest::newRow("frame, middle button")       << "Frame1"            << Qt::MiddleButton << false << false;
+        // clang-format on
     }
 
-    void clicksChangeNothing() {
+    // A click of the primary button anywhere on the splash leads on to the first page, once
+    // even for a double-click; the other buttons change nothing.
+    void clicks() {
         QFETCH(QString, element);
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, doubleClick);
+        QFETCH(bool, leadsOn);
         ProgramUnderTest program;
         Form* splash = startProgram(program);
         QWidget* target = element.isEmpty() ? splash : splash->element(element);
         QVERIFY(target);
         // The margin around the frame is the only place where the window itself is hit.
         const QPoint at = element.isEmpty() ? QPoint(2, 2) : target->rect().center();
-        if (doubleClick)
+        QTest::mouseClick(target, button, Qt::NoModifier, at);
+        if (doubleClick && program.forms().isLoaded(WindowName::frmSplash2))
             QTest::mouseDClick(target, button, Qt::NoModifier, at);
-        else
-            QTest::mouseClick(target, button, Qt::NoModifier, at);
         ProgramUnderTest::settle();
 
-        QCOMPARE(program.forms().loadedWindows(), QList<WindowName>{WindowName::frmSplash2});
-        QVERIFY(splash->isVisible());
+        const QList<WindowName> expected{leadsOn ? WindowName::frmQA1 : WindowName::frmSplash2};
+        QCOMPARE(program.forms().loadedWindows(), expected);
+        QVERIFY(program.forms().isVisible(expected.first()));
         QVERIFY(program.messageBoxes().isEmpty());
+    }
+
+    void platformLineNamesThePlatform() {
+        ProgramUnderTest program;
+        Form* splash = startProgram(program);
+        const QString line = splash->element<QLabel>(QStringLiteral("Label1"))->text();
+        QVERIFY2(!line.contains(QLatin1String("Windows")), qPrintable(line));
+#ifdef Q_OS_LINUX
+        QCOMPARE(line, QStringLiteral("Linux Application"));
+#endif
     }
 
     void settingsAppear() {
@@ -171,7 +187,7 @@ private slots:
         auto* logo = splash->element<QLabel>("imgLogo");
         QVERIFY(logo);
         // The logo is shown from compiled-in pixels; they must be the file's, pixel for pixel.
-        QImage file(QStringLiteral(":/logo.png"));
+        QImage file(QStringLiteral(TESSALINE_SOURCE_DIR "/resources/logo.png"));
         QVERIFY(!file.isNull());
         file.setColorSpace(QColorSpace());
         const QImage shown = logo->pixmap().toImage();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include "pages/SystemPage.h"
 #include "record/TemplateRecord.h"
@@ -50,6 +51,12 @@ private slots:
                                      << "ui"
                                      << ""
                                      << "txtMaintName";
+        // A name of nothing but white space is no name.
+        // clang-format off
+        QTest::newRow("system blanks") << "   " << "ui" << "mt" << "txtSystemName";
+        QTest::newRow("interface an em space") << "sys" << "\u2003" << "mt" << "txtInterfaceName";
+        QTest::newRow("maint no-break spaces") << "sys" << "ui" << "\u00a0\u3000 " << "txtMaintName";
+        // clang-format on
     }
     void nextRefusesAnEmptyBox() {
         QFETCH(QString, system);
@@ -69,9 +76,9 @@ private slots:
         auto* systemBox = page->element<TextBox>(QStringLiteral("txtSystemName"));
         auto* interfaceBox = page->element<TextBox>(QStringLiteral("txtInterfaceName"));
         auto* maintBox = page->element<TextBox>(QStringLiteral("txtMaintName"));
-        QTest::keyClicks(systemBox, system);
-        QTest::keyClicks(interfaceBox, interface);
-        QTest::keyClicks(maintBox, maint);
+        UserInput::typeCharacters(systemBox, system);
+        UserInput::typeCharacters(interfaceBox, interface);
+        UserInput::typeCharacters(maintBox, maint);
         // The focus starts elsewhere, so the move to the empty box is the handler's doing.
         page->element<QPushButton>(QStringLiteral("cmdHelp"))->setFocus();
 
@@ -97,7 +104,8 @@ private slots:
         ProgramUnderTest program;
         Form* page = program.forms().show(WindowName::frmQA1);
         const QString system = QStringLiteral("  Pump Control  ");
-        const QString interface = QStringLiteral("   ");
+        // Blanks around a name are the user's, and stay.
+        const QString interface = QStringLiteral("   Desk ");
         const QString maint = QStringLiteral("Self Test");
         QTest::keyClicks(page->element<TextBox>(QStringLiteral("txtSystemName")), system);
         QTest::keyClicks(page->element<TextBox>(QStringLiteral("txtInterfaceName")), interface);

@@ -8,10 +8,34 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
+namespace {
+
+// Work that the test holds busy or lets rest, and that notes on its way out whether the
+// window it reports to is still there.
+class Errand : public PendingWork {
+public:
+    Errand(WindowLayer& layer, WindowName window, bool* windowAliveAtEnd)
+        : PendingWork(layer)
+        , m_window(layer.window(window))
+        , m_windowAliveAtEnd(windowAliveAtEnd) {}
+    ~Errand() override { *m_windowAliveAtEnd = !m_window.isNull(); }
+
+    bool busy = true;
+    bool isBusy() const override { return busy; }
+
+private:
+    QPointer<Form> m_window;
+    bool* m_windowAliveAtEnd;
+};
+
+} // namespace
+
 // The window layer's own rules, on the real windows: load on first Show, Hide keeps, Unload
-// discards, and the program ends only once no window is loaded after a handler returns.
+// discards, the program ends only once no window is loaded after a handler returns, and work
+// under way holds the windows until it ends.
 class tst_WindowLayer : public QObject {
     Q_OBJECT
 private slots:
@@ -94,6 +118,34 @@ private slots:
         QVERIFY(!program.ended());
         ProgramUnderTest::settle();
         QVERIFY(program.ended());
+    }
+
+    void noWindowLeavesWhileWorkIsBusy() {
+        ProgramUnderTest program;
+        Form* page = program.forms().show(WindowName::frmQA1);
+        bool alive = false;
+        auto* errand = new Errand(program.forms(), WindowName::frmQA1, &alive);
+        QVERIFY(program.forms().isBusy());
+        closeThroughWindowSystem(page);
+        ProgramUnderTest::settle();
+        QVERIFY(program.messageBoxes().isEmpty());
+        QVERIFY(program.forms().isVisible(WindowName::frmQA1));
+        // Once the work rests, the close box asks whether to leave, as it always does.
+        errand->busy = false;
+        QVERIFY(!program.forms().isBusy());
+        closeThroughWindowSystem(page);
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QCOMPARE(program.messageBoxes().first().prompt, QStringLiteral("Do you want to exit?"));
+    }
+
+    void workUnderWayEndsBeforeTheWindowsGo() {
+        bool windowAliveAtEnd = false;
+        {
+            ProgramUnderTest program;
+            program.forms().show(WindowName::frmDiagram);
+            new Errand(program.forms(), WindowName::frmDiagram, &windowAliveAtEnd);
+        }
+        QVERIFY(windowAliveAtEnd);
     }
 
     void unloadingAWindowThatIsNotLoadedDoesNothing() {

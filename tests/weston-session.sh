@@ -71,7 +71,10 @@ for _ in $(seq 200); do
 done
 [ -S "$base/$socket" ] || { echo "weston-session: no Wayland socket" >&2; exit 2; }
 
-env -u DISPLAY XDG_RUNTIME_DIR="$base" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@" &
+# What the program keeps (its recovery files among them) stays in the session's own folder.
+env -u DISPLAY XDG_RUNTIME_DIR="$base" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    XDG_STATE_HOME="$base/state" XDG_CONFIG_HOME="$base/config" XDG_DATA_HOME="$base/data" \
+    XDG_CACHE_HOME="$base/cache" "$@" &
 command_pid=$!
 wait "$command_pid"
 status=$?

@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>„%1“ wurde nicht geöffnet, weil %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>„%1“ anstelle der Antworten in den Formularen öffnen?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>Die Antworten in den Formularen sind nicht gespeichert, und das Öffnen der Datei ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>Kopieren</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Normalgröße</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid-Flussdiagramm (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown mit Mermaid-Flussdiagramm (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML-Diagramm (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz-DOT-Graph (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Der Drucker „%1“ verlangt das Passwort des Benutzers „%2“.</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>der Ordner existiert nicht</translation>
@@ -489,14 +553,26 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>Der Drucker „%1“ verlangt das Passwort des Benutzers „%2“.</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Von einem früheren Lauf sind Antworten übrig, die nicht gespeichert wurden, zuletzt geändert am %1.</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>die Seite konnte nicht gezeichnet werden</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>„Wiederherstellen“ setzt sie wieder in die Formulare ein, „Verwerfen“ löscht sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <translation>Plattform:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-Anwendung</translation>
+        <source>%1 Application</source>
+        <translation>%1-Anwendung</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ Wartung und Selbsttest:</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>Die Antworten sind nicht gespeichert. Sie werden beim nächsten Start wieder angeboten.</translation>
     </message>
 </context>
 </TS>

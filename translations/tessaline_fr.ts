@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>« %1 » n’a pas été ouvert, car %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>Ouvrir « %1 » à la place des réponses des formulaires ?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>Les réponses des formulaires ne sont pas enregistrées, et ouvrir le fichier les remplace.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>Copier</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Diagramme de flux Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown avec un diagramme de flux Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Diagramme PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphe DOT Graphviz (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>la page n’a pas pu être dessinée</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>le dossier n’existe pas</translation>
@@ -489,14 +553,26 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Des réponses non enregistrées restent d’une session précédente, modifiées pour la dernière fois le %1.</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>la page n’a pas pu être dessinée</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>Restaurer les remet dans les formulaires ; Abandonner les supprime.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Ce bouton ramène au formulaire précédent.</translation>
         <translation>Système :</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Application Windows</translation>
+        <source>%1 Application</source>
+        <translation>Application %1</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ maintenance et d’autotest :</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>Les réponses ne sont pas enregistrées. Elles seront proposées à nouveau au prochain démarrage.</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>%2ため、「%1」を開けませんでした。</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>フォームの応答の代わりに「%1」を開きますか？</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>フォームの応答は保存されていません。ファイルを開くと置き換えられます。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>残す(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>コピー</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>標準サイズ</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文書 (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid フローチャート (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Mermaid フローチャート入りの Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML 図 (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz DOT グラフ (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>プリンタ「%1」がユーザー「%2」のパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>ページを描画できませんでした</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>フォルダが存在しません</translation>
@@ -489,14 +553,26 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>プリンタ「%1」がユーザー「%2」のパスワードを求めています。</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>前回の実行で保存されなかった応答が残っています（最終変更 %1）。</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>ページを描画できませんでした</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>「復元」でフォームに戻し、「破棄」で削除します。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>環境：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows アプリ</translation>
+        <source>%1 Application</source>
+        <translation>%1 アプリ</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ maintenance and Self-test:</source>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>応答は保存されていません。次回の起動時に再び提示されます。</translation>
     </message>
 </context>
 </TS>

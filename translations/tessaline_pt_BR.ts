@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>“%1” não foi aberto porque %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>Abrir “%1” no lugar das respostas dos formulários?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>As respostas dos formulários não estão salvas, e abrir o arquivo as substitui.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Manter</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>Copiar</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Fluxograma Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown com um fluxograma Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Diagrama PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Grafo DOT do Graphviz (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Este botão volta ao formulário anterior.</translation>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>A impressora “%1” pede a senha do usuário “%2”.</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>não foi possível desenhar a página</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>a pasta não existe</translation>
@@ -489,14 +553,26 @@ Este botão volta ao formulário anterior.</translation>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>A impressora “%1” pede a senha do usuário “%2”.</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Restaram respostas não salvas de uma sessão anterior, alteradas pela última vez em %1.</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>não foi possível desenhar a página</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>Restaurar as devolve aos formulários; Descartar as apaga.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Este botão volta ao formulário anterior.</translation>
         <translation>Sistema:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Aplicativo do Windows</translation>
+        <source>%1 Application</source>
+        <translation>Aplicativo para %1</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ de manutenção e autoteste:</translation>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>As respostas não estão salvas. Elas serão oferecidas de novo na próxima inicialização.</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>«%1» не открыт, так как %2.</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>Открыть «%1» вместо ответов в формах?</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>Ответы в формах не сохранены, и открытие файла заменит их.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Оставить</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>Копировать</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Обычный размер</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Блок-схема Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>Markdown с блок-схемой Mermaid (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>Диаграмма PlantUML (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Граф Graphviz DOT (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>Принтер «%1» запрашивает пароль пользователя «%2».</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>не удалось нарисовать страницу</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>папки не существует</translation>
@@ -489,14 +553,26 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>Принтер «%1» запрашивает пароль пользователя «%2».</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>Остались несохранённые ответы от прошлого запуска, последнее изменение %1.</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>не удалось нарисовать страницу</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>Восстановить вернёт их в формы; Отбросить удалит их.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>О&amp;тбросить</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>Система:</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows-программа</translation>
+        <source>%1 Application</source>
+        <translation>%1-программа</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ maintenance and Self-test:</source>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>Ответы не сохранены. Они будут предложены снова при следующем запуске.</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,26 @@
         <source>&quot;%1&quot; was not opened, because %2.</source>
         <translation>未打开“%1”，因为%2。</translation>
     </message>
+    <message>
+        <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
+        <translation>打开“%1”替换表单中的应答吗？</translation>
+    </message>
+    <message>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>The answers on the pages are not saved, and opening the file replaces them.</source>
+        <translation>表单中的应答尚未保存，打开该文件将替换它们。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>DiagramAccessible</name>
@@ -220,6 +240,18 @@
         <translation>复制</translation>
     </message>
     <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>正常大小</translation>
+    </message>
+    <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
@@ -230,6 +262,22 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Mermaid flowchart (*.mmd *.mermaid)</source>
+        <translation>Mermaid 流程图 (*.mmd *.mermaid)</translation>
+    </message>
+    <message>
+        <source>Markdown with a Mermaid flowchart (*.md)</source>
+        <translation>含 Mermaid 流程图的 Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>PlantUML diagram (*.puml *.plantuml)</source>
+        <translation>PlantUML 图 (*.puml *.plantuml)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT graph (*.dot *.gv)</source>
+        <translation>Graphviz DOT 图 (*.dot *.gv)</translation>
     </message>
     <message>
         <source>Export Diagram</source>
@@ -344,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s caption while its answers belong to a file: the window&apos;s own words, then the file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source> This form is used to collect the information about Process and
@@ -438,7 +494,15 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing</name>
+    <name>Printing::Spooler</name>
+    <message>
+        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
+        <translation>打印机“%1”要求输入用户“%2”的密码。</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>无法绘制页面</translation>
+    </message>
     <message>
         <source>the folder does not exist</source>
         <translation>文件夹不存在</translation>
@@ -489,14 +553,26 @@ Use this button to go back to previuous form.</source>
     </message>
 </context>
 <context>
-    <name>Printing::Spooler</name>
+    <name>Recovery</name>
     <message>
-        <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>打印机“%1”要求输入用户“%2”的密码。</translation>
+        <source>Answers that were not saved are left from an earlier run, last changed on %1.</source>
+        <translation>上次运行留下了未保存的应答，最后修改于 %1。</translation>
     </message>
     <message>
-        <source>the page could not be drawn</source>
-        <translation>无法绘制页面</translation>
+        <source>Tessaline</source>
+        <translation>Tessaline</translation>
+    </message>
+    <message>
+        <source>Restore puts them back into the pages; Discard deletes them.</source>
+        <translation>“恢复”将它们放回表单，“放弃”将删除它们。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -506,8 +582,8 @@ Use this button to go back to previuous form.</source>
         <translation>平台：</translation>
     </message>
     <message>
-        <source>Windows Application</source>
-        <translation>Windows 应用程序</translation>
+        <source>%1 Application</source>
+        <translation>%1 应用程序</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -601,6 +677,10 @@ maintenance and Self-test:</source>
     <message>
         <source>Mirovane</source>
         <translation>Mirovane</translation>
+    </message>
+    <message>
+        <source>The answers are not saved. They will be offered again at the next start.</source>
+        <translation>应答尚未保存。下次启动时将再次提供。</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
 #include "output/DiagramExport.h"
-#include "output/PrintSpooler.h"
+#include "output/PrintService.h"
 #include "record/TemplateRecord.h"
 #include "shell/Form.h"
 
@@ -318,7 +318,7 @@ void printDiagram(WindowLayer& forms) {
     // its own to the print it measures.
     std::optional<Printing::Outcome> outcome;
     QEventLoop loop;
-    QObject::connect(&forms, &WindowLayer::printFinished, &loop,
+    QObject::connect(&PrintService::of(forms), &PrintService::printFinished, &loop,
                      [&outcome, &loop](WindowName, const Printing::Outcome& o) {
                          outcome = o;
                          loop.quit();

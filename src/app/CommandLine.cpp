@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include "app/EndSignals.h"
 #include "app/Startup.h"
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramPopulation.h"
@@ -93,7 +94,8 @@ QStringList withoutQtOptions(const QStringList& arguments, QString* platform) {
 int usageError(const QString& problem) {
     printLine(stderr, programName() + QStringLiteral(": ") + problem);
     printLine(stderr, QStringLiteral("Usage: tessaline [FILE]\n"
-                                     "       tessaline --export OUT [--format pdf|svg|png] "
+                                     "       tessaline --export OUT [--format "
+                                     "pdf|svg|png|mermaid|md|plantuml|dot] "
                                      "[--size WIDTHxHEIGHT] FILE\n"
                                      "Try 'tessaline --help' for more."));
     return exitUsage;
@@ -116,9 +118,11 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
         QStringLiteral("OUT"));
     const QCommandLineOption formatOption(
         {QStringLiteral("f"), QStringLiteral("format")},
-        QStringLiteral("The format to export: pdf, svg or png (default: from "
-                       "OUT's extension)."),
-        QStringLiteral("pdf|svg|png"));
+        QStringLiteral("The format to export: pdf, svg or png, or the diagram's source for "
+                       "another tool: mermaid (.mmd), md (Markdown holding a Mermaid "
+                       "flowchart), plantuml (.puml) or dot (Graphviz, .dot or .gv). "
+                       "Default: from OUT's extension."),
+        QStringLiteral("FORMAT"));
     const QCommandLineOption sizeOption(
         {QStringLiteral("s"), QStringLiteral("size")},
         QStringLiteral("The size of an exported PNG in pixels (default: twice "
@@ -158,13 +162,15 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     if (parser.isSet(formatOption)) {
         request.format = DiagramExport::formatNamed(parser.value(formatOption));
         if (!request.format)
-            return usageError(QStringLiteral("unknown format \"%1\"; use pdf, svg or png")
+            return usageError(QStringLiteral("unknown format \"%1\"; use pdf, svg, png, "
+                                             "mermaid, md, plantuml or dot")
                                   .arg(parser.value(formatOption)));
     } else {
         request.format = DiagramExport::formatOfPath(request.exportTo);
         if (!request.format)
             return usageError(QStringLiteral("cannot tell the format of \"%1\" from its name; "
-                                             "end it in .pdf, .svg or .png, or give --format")
+                                             "end it in .pdf, .svg, .png, .mmd, .md, .puml, "
+                                             ".dot or .gv, or give --format")
                                   .arg(request.exportTo));
     }
     if (parser.isSet(sizeOption)) {
@@ -209,14 +215,19 @@ int exportDiagram(QApplication& app, const Request& request) {
         return failure(request.file, QStringLiteral("the diagram needs \"%1\", which is empty")
                                          .arg(QLatin1String(missing->name)));
     // The drawing is the diagram window's own canvas, filled by the window's own code, but
-    // never shown. Its fixed captions are in the session's language, as the window draws them;
-    // the lines this program prints are not.
+    // never shown. Its fixed captions are in the session's language, as the window draws them,
+    // in a picture and in a text format alike; the lines this program prints are not.
     Translations::install(app, QLocale::system());
-    DiagramCanvas canvas(nullptr);
-    populateDiagram(canvas.model(), *answers.record);
-    const QByteArray bytes = DiagramExport::render(
-        *request.format, DiagramCanvas::twipsSize(), answers.record->SystemName,
-        [&canvas](QPainter& painter) { canvas.paintInTwips(painter); }, request.size);
+    QByteArray bytes;
+    if (DiagramExport::isText(*request.format)) {
+        bytes = DiagramExport::renderText(*request.format, *answers.record);
+    } else {
+        DiagramCanvas canvas(nullptr);
+        populateDiagram(canvas.model(), *answers.record);
+        bytes = DiagramExport::render(
+            *request.format, DiagramCanvas::twipsSize(), answers.record->SystemName,
+            [&canvas](QPainter& painter) { canvas.paintInTwips(painter); }, request.size);
+    }
     Translations::remove(app);
     if (bytes.isEmpty())
         return failure(request.exportTo, QStringLiteral("the diagram could not be drawn"));
@@ -291,6 +302,8 @@ int run(int argc, char* argv[]) {
                               .arg(programName(), missing));
         return 1;
     }
+    // Before the application object starts the threads that would otherwise take them.
+    EndSignals::holdBack();
     qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

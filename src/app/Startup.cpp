@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 
 #include "app/AnswersSession.h"
+#include "app/EndSignals.h"
+#include "app/Recovery.h"
 #include "diagram/DiagramWindow.h"
 #include "help/HelpWindow.h"
 #include "pages/EntityPage.h"
@@ -117,13 +119,24 @@ int run(QApplication& app, const FirstPaintHook& afterFirstPaint, const QString&
     if (afterFirstPaint)
         watcher = std::make_unique<FirstPaintWatcher>(forms, afterFirstPaint);
     start(forms);
+    auto* session = forms.findChild<AnswersSession*>();
+    auto* recovery = forms.findChild<Recovery*>();
     if (!answersFile.isEmpty()) {
-        // Queued, so that a message about a bad file comes over the splash screen.
-        AnswersSession* session = forms.findChild<AnswersSession*>();
+        // Queued, so that a message about a bad file comes over the splash screen. Answers of
+        // an earlier run come first: the file waits for their question, and then asks before
+        // it replaces any that were restored.
         QMetaObject::invokeMethod(
-            session, [session, answersFile] { session->openFile(answersFile); },
+            session,
+            [session, recovery, answersFile] {
+                recovery->afterOffer([session, answersFile] { session->openAsking(answersFile); });
+            },
             Qt::QueuedConnection);
     }
+    // Ended by the desktop or a terminal, the program keeps unsaved answers as an exit does.
+    EndSignals::watch(&forms, [recovery](int signal) {
+        recovery->finish();
+        QCoreApplication::exit(128 + signal);
+    });
     return app.exec();
 }
 
@@ -172,7 +185,8 @@ WindowLayer::Factory windowFactory() {
 void start(WindowLayer& forms) {
     QObject::connect(&forms, &WindowLayer::programEnded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    new AnswersSession(forms, &forms);
+    auto* session = new AnswersSession(forms, &forms);
+    new Recovery(forms, *session, Recovery::defaultFolder(), session);
     forms.show(WindowName::frmSplash2);
 }
 

@@ -3,6 +3,7 @@
 
 #include "diagram/CaptionSetter.h"
 
+#include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 
@@ -192,12 +193,5 @@ QFont CaptionSetter::font(const FontSpec& designed, qreal points) {
 }
 
 QString CaptionSetter::layoutText(const QString& caption) {
-    QString text = caption;
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    return text;
+    return shownName(caption);
 }

@@ -53,13 +53,6 @@ QString spoken(const DiagramCanvasModel& model, const QString& element) {
     return CaptionSetter::layoutText(model.caption(element)).simplified();
 }
 
-// An element's place on the canvas, in pixels; a line's is the box its pixels fill.
-QRect pixelBounds(const CanvasElementDesign& e) {
-    if (e.kind == CanvasKind::Line)
-        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2));
-    return Twips::toPixels(e.left, e.top, e.width, e.height);
-}
-
 } // namespace
 
 DiagramAccessible::DiagramAccessible(DiagramCanvas* canvas)
@@ -151,7 +144,7 @@ QRect DiagramAccessible::itemRect(const QString& key) const {
         QRect bounds;
         for (const QString& element : item.elements) {
             if (model.isVisible(element))
-                bounds |= pixelBounds(*model.design(element));
+                bounds |= canvas()->pixelBounds(*model.design(element));
         }
         return QRect(canvas()->mapToGlobal(bounds.topLeft()), bounds.size());
     }
@@ -212,7 +205,7 @@ QAccessibleInterface* DiagramAccessible::childAt(int x, int y) const {
     const QPoint point = canvas()->mapFromGlobal(QPoint(x, y));
     // What is drawn at the point is the topmost shown element there; its item is the answer.
     for (int e = model.count() - 1; e >= 0; --e) {
-        if (!model.isVisible(e) || !pixelBounds(model.design(e)).contains(point))
+        if (!model.isVisible(e) || !canvas()->pixelBounds(model.design(e)).contains(point))
             continue;
         for (int i = 0; i < shown.size(); ++i) {
             if (shown.at(i).elements.contains(model.design(e).name))

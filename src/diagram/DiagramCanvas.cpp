@@ -168,6 +168,16 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
+qreal DiagramCanvas::dpi() const {
+    return width() > 0 ? width() * Twips::perInch / twipsSize().width() : Twips::designDpi();
+}
+
+QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
+    if (e.kind == CanvasKind::Line)
+        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2), dpi());
+    return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
+}
+
 const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (m_captions.size() != static_cast<size_t>(m_model.count()))
         m_captions.resize(m_model.count());
@@ -197,8 +207,7 @@ bool DiagramCanvas::takesUserCaption(int index) const {
 int DiagramCanvas::labelAt(const QPoint& point) const {
     for (int i = m_model.count() - 1; i >= 0; --i) {
         const CanvasElementDesign& e = m_model.design(i);
-        if (e.kind == CanvasKind::Label && m_model.isVisible(i) &&
-            Twips::toPixels(e.left, e.top, e.width, e.height).contains(point))
+        if (e.kind == CanvasKind::Label && m_model.isVisible(i) && pixelBounds(e).contains(point))
             return i;
     }
     return -1;
@@ -248,13 +257,14 @@ bool DiagramCanvas::event(QEvent* event) {
     QToolTip::showText(
         help->globalPos(),
         QStringLiteral("<p style='white-space:pre'>%1</p>").arg(caption.toHtmlEscaped()), this,
-        Twips::toPixels(e.left, e.top, e.width, e.height));
+        pixelBounds(e));
     return true;
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = Twips::designDpi() / Twips::perInch;
+    // One scale on both axes: the window keeps the drawing's aspect.
+    const qreal scale = dpi() / Twips::perInch;
     painter.scale(scale, scale);
     paintInTwips(painter);
 }

@@ -64,6 +64,10 @@ public:
 
     // The drawing's size in twips: the window's client area.
     static QSizeF twipsSize();
+    // The density the canvas draws at, in pixels to the inch: its width over the drawing's.
+    qreal dpi() const;
+    // An element's place on the canvas in pixels; a line's is the box its pixels fill.
+    QRect pixelBounds(const CanvasElementDesign& e) const;
 
     // Draws every shown element from the bottom of the stacking order up. The painter's
     // coordinates must be twips from the top left of the client area.

@@ -12,17 +12,11 @@
 
 namespace {
 
-// Which slots a count text opens, from the top: one entity sits in slot 3 and each further one
-// adds a slot alternately below and above. The text is compared exactly; anything but "1" to
-// "5" opens all six.
+// Which slots the rows a count opens take, from the top: one entity sits in slot 3 and each
+// further one adds a slot alternately below and above.
 std::pair<int, int> slotRun(const QString& count) {
-    static const char* const texts[] = {"1", "2", "3", "4", "5"};
-    static const std::pair<int, int> runs[] = {{3, 3}, {3, 4}, {2, 4}, {2, 5}, {1, 5}};
-    for (int i = 0; i < 5; ++i) {
-        if (count == QLatin1String(texts[i]))
-            return runs[i];
-    }
-    return {1, 6};
+    static const std::pair<int, int> runs[] = {{3, 3}, {3, 4}, {2, 4}, {2, 5}, {1, 5}, {1, 6}};
+    return runs[openRows(count) - 1];
 }
 
 void showSlots(DiagramCanvasModel& model, const TemplateRecord& record, WindowName page,

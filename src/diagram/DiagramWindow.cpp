@@ -8,7 +8,11 @@
 #include "diagram/DiagramPopulation.h"
 #include "output/Clipboard.h"
 #include "output/DiagramExport.h"
+#include "output/DiagramText.h"
+#include "output/PrintService.h"
 #include "shell/Accessibility.h"
+#include "shell/FormBuilder.h"
+#include "shell/Twips.h"
 #include "shell/WindowLayer.h"
 
 #include <QAction>
@@ -16,6 +20,9 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +43,7 @@ FormDesign makeDesign() {
         .backColor = SystemColor::ButtonFace,
         .placement = Placement::CenterScreen,
         .minimizeButton = true,
+        .resizable = true,
     };
     d.elements.push_back(button("cmdBack", QT_TRANSLATE_NOOP("DiagramWindow", "Back"), 2640,
                                 QT_TRANSLATE_NOOP("DiagramWindow", "Previous Form"), 0,
@@ -64,6 +72,20 @@ FormDesign makeDesign() {
          .text = QT_TRANSLATE_NOOP("DiagramWindow", "Copy"),
          .key = QKeySequence::Copy,
          .run = memberHandler(&DiagramWindow::copyDiagram)},
+        {.name = QStringLiteral("mnuZoomIn"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Zoom In"),
+         .key = QKeySequence::ZoomIn,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         .run = memberHandler(&DiagramWindow::zoomIn)},
+        {.name = QStringLiteral("mnuZoomOut"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Zoom Out"),
+         .key = QKeySequence::ZoomOut,
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         .run = memberHandler(&DiagramWindow::zoomOut)},
+        {.name = QStringLiteral("mnuNormalSize"),
+         .text = QT_TRANSLATE_NOOP("DiagramWindow", "Normal Size"),
+         .fallback = QKeySequence(Qt::CTRL | Qt::Key_0),
+         .run = memberHandler(&DiagramWindow::zoomReset)},
         {.name = QStringLiteral("keyQuit"),
          .key = QKeySequence::Quit,
          .fallback = QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -81,12 +103,30 @@ const FormDesign& DiagramWindow::designTable() {
 
 DiagramWindow::DiagramWindow(WindowLayer& forms)
     : Form(forms, designTable())
-    , m_canvas(new DiagramCanvas(this)) {
+    , m_view(new QScrollArea(this))
+    , m_sheet(new QWidget(m_view)) {
     // The painted diagram tells assistive technology what it shows.
     Accessibility::installFactory(&DiagramAccessible::factory);
-    m_canvas->setGeometry(rect());
+    // The drawing and its buttons lie on one sheet, which a scroll area holds once it is
+    // larger than the window.
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setAlignment(Qt::AlignCenter);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_sheet->setObjectName(QStringLiteral("DiagramSheet"));
+    m_canvas = new DiagramCanvas(m_sheet);
+    for (const ElementDesign& e : design().elements) {
+        QWidget* widget = element(e.name);
+        widget->setParent(m_sheet);
+        widget->setVisible(e.visible);
+    }
     // The drawing lies under the buttons.
     m_canvas->lower();
+    m_view->setWidget(m_sheet);
+    m_view->setGeometry(rect());
+    layOutDrawing();
+    // The diagram opens with the focus on its default button, so the Enter that walked the
+    // pages prints; the Tab order stays as designed.
+    element<QPushButton>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
 
     // The commands with a text are the canvas's right-click menu; their keys stay on the
     // whole window.
@@ -98,6 +138,48 @@ DiagramWindow::DiagramWindow(WindowLayer& forms)
         m_canvas->addAction(action);
         m_menu.append(action);
     }
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    m_view->setGeometry(rect());
+    layOutDrawing();
+}
+
+void DiagramWindow::layOutDrawing() {
+    // The scale that fills the room the window has without scroll bars, the aspect kept.
+    const QSize designed =
+        Twips::toPixels(0, 0, design().clientWidth, design().clientHeight, Twips::designDpi())
+            .size();
+    const QSize room = m_view->maximumViewportSize();
+    const qreal fill =
+        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
+    m_drawingScale = std::max<qreal>(fill, 0.01) * m_zoom;
+    const QSize sheet(qRound(designed.width() * m_drawingScale),
+                      qRound(designed.height() * m_drawingScale));
+    m_sheet->resize(sheet);
+    m_canvas->setGeometry(m_sheet->rect());
+    FormBuilder::place(elements(), design(), m_drawingScale);
+}
+
+void DiagramWindow::setZoom(qreal zoom) {
+    zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    layOutDrawing();
+}
+
+void DiagramWindow::zoomIn() {
+    setZoom(m_zoom * zoomStep);
+}
+
+void DiagramWindow::zoomOut() {
+    setZoom(m_zoom / zoomStep);
+}
+
+void DiagramWindow::zoomReset() {
+    setZoom(1);
 }
 
 void DiagramWindow::initialize() {
@@ -131,15 +213,16 @@ PageLayout::PaintFunction DiagramWindow::paintFunction() const {
 }
 
 void DiagramWindow::startPrint(bool withDialog) {
+    PrintService& printer = PrintService::of(forms());
     // A press that arrives while a print is under way starts nothing: one print per press.
-    if (forms().isPrinting())
+    if (printer.isBusy())
         return;
     setButtonsVisible(false);
     setMenuEnabled(false);
 
     // The buttons come back with the outcome, in printDone.
-    const auto print = withDialog ? &WindowLayer::printPageWithDialog : &WindowLayer::printPage;
-    (forms().*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+    const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
@@ -170,6 +253,10 @@ void DiagramWindow::exportDiagram() {
         {Format::Pdf, QT_TR_NOOP("PDF document (*.pdf)")},
         {Format::Svg, QT_TR_NOOP("SVG drawing (*.svg)")},
         {Format::Png, QT_TR_NOOP("PNG picture (*.png)")},
+        {Format::Mermaid, QT_TR_NOOP("Mermaid flowchart (*.mmd *.mermaid)")},
+        {Format::Markdown, QT_TR_NOOP("Markdown with a Mermaid flowchart (*.md)")},
+        {Format::PlantUml, QT_TR_NOOP("PlantUML diagram (*.puml *.plantuml)")},
+        {Format::Dot, QT_TR_NOOP("Graphviz DOT graph (*.dot *.gv)")},
     };
     QStringList names;
     for (const auto& [format, filter] : filters)
@@ -191,9 +278,12 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes = DiagramExport::render(
-        *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
-        DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QByteArray bytes =
+        DiagramExport::isText(*format)
+            ? DiagramExport::renderText(*format, m_record)
+            : DiagramExport::render(
+                  *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
+                  DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
     if (!problem.isEmpty())
@@ -208,7 +298,8 @@ void DiagramWindow::copyDiagram() {
     Clipboard::putPicture(
         DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
                               DiagramExport::defaultPngSize(size, devicePixelRatioF())),
-        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint));
+        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
+        DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
 }
 
 void DiagramWindow::exitProgram() {

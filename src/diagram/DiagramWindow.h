@@ -11,6 +11,7 @@
 
 class DiagramCanvas;
 class QAction;
+class QScrollArea;
 namespace Printing {
 struct Outcome;
 }
@@ -36,12 +37,30 @@ public:
     // "Print…" in the canvas's right-click menu, and Ctrl+P.
     void printWithDialog();
     // "Export…" in the canvas's right-click menu, and Ctrl+Shift+E: the diagram to a PDF, SVG
-    // or PNG file.
+    // or PNG file, or as the source of a Mermaid, PlantUML or Graphviz diagram.
     void exportDiagram();
-    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard.
+    // "Copy" in the canvas's right-click menu, and Ctrl+C: the diagram onto the clipboard, as
+    // pictures and as a Mermaid flowchart's text.
     void copyDiagram();
+    // The drawing fills the window with its aspect kept; zoom scales it further, with scroll
+    // bars once it is larger than the window. Ctrl++, Ctrl+- and Ctrl+0 (back to filling the
+    // window, which at the window's design size is the design size).
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    qreal zoom() const { return m_zoom; }
+    // The drawing's scale on the design density: 1 at the design size.
+    qreal drawingScale() const { return m_drawingScale; }
+    static constexpr qreal zoomStep = 1.25;
+    static constexpr qreal minimumZoom = 0.5;
+    static constexpr qreal maximumZoom = 4;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layOutDrawing();
+    void setZoom(qreal zoom);
     // Draws the canvas in twips, for a printout or an exported file.
     PageLayout::PaintFunction paintFunction() const;
     // Print and Print… alike: the buttons and the menu wait for the outcome.
@@ -50,7 +69,11 @@ private:
     void setMenuEnabled(bool enabled);
     void printDone(const Printing::Outcome& outcome);
 
+    QScrollArea* m_view = nullptr;
+    QWidget* m_sheet = nullptr;
     DiagramCanvas* m_canvas = nullptr;
+    qreal m_zoom = 1;
+    qreal m_drawingScale = 1;
     TemplateRecord m_record;
     QList<QAction*> m_menu;
 };

@@ -6,6 +6,8 @@
 #include "help/HelpTexts.h"
 #include "shell/WindowLayer.h"
 
+#include <QEvent>
+
 namespace {
 
 // The layout that differs between the three windows; everything else they share.
@@ -104,7 +106,27 @@ const FormDesign& helpDesign(WindowName window) {
 } // namespace
 
 HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
-    : Form(forms, designTable(window)) {}
+    : Form(forms, designTable(window)) {
+    m_page = forms.window(pageOf(window));
+    if (m_page)
+        m_page->installEventFilter(this);
+}
+
+QRect HelpWindow::placementAnchor() const {
+    const Form* page = forms().window(pageOf(windowName()));
+    return page && page->isVisible() ? page->frameGeometry() : QRect();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only the program hides a page on purpose; a minimised page comes back with its help.
+    const bool pageLeft = (event->type() == QEvent::Hide && !event->spontaneous()) ||
+                          event->type() == QEvent::Destroy;
+    if (pageLeft && watched == m_page) {
+        watched->removeEventFilter(this);
+        forms().unload(windowName());
+    }
+    return Form::eventFilter(watched, event);
+}
 
 const FormDesign& HelpWindow::designTable(WindowName window) {
     return helpDesign(window);

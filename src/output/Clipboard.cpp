@@ -10,11 +10,13 @@
 
 namespace Clipboard {
 
-void putPicture(const QByteArray& png, const QByteArray& svg) {
+void putPicture(const QByteArray& png, const QByteArray& svg, const QString& text) {
     auto* data = new QMimeData;
     data->setImageData(QImage::fromData(png, "PNG"));
     data->setData(QStringLiteral("image/png"), png);
     data->setData(QStringLiteral("image/svg+xml"), svg);
+    if (!text.isEmpty())
+        data->setText(text);
     // The clipboard owns the data from here on.
     QGuiApplication::clipboard()->setMimeData(data);
 }

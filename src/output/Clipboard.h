@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The clipboard as the program fills it.
 namespace Clipboard {
 
 // A picture as PNG and as SVG, so it pastes into a word processor as well as into a drawing
-// program; Qt programs also get it as an image.
-void putPicture(const QByteArray& png, const QByteArray& svg);
+// program; Qt programs also get it as an image. A text beside it is what pastes into an
+// editor or a text field (text/plain), such as the picture's source for a diagramming tool.
+void putPicture(const QByteArray& png, const QByteArray& svg, const QString& text = {});
 
 } // namespace Clipboard

@@ -3,6 +3,7 @@
 
 #include "output/DiagramExport.h"
 
+#include "output/DiagramText.h"
 #include "shell/WholeFile.h"
 
 #include "shell/Twips.h"
@@ -18,6 +19,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -25,9 +27,9 @@
 namespace {
 
 // The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramExport", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DiagramExport)
+};
 
 // Measured on a 6/6 diagram at 1518 x 1314 pixels (callgrind): Qt's writer, which tries every
 // filter on every row of RGBA, took 1,093 M instructions for 133 KB. Rows of RGB filtered
@@ -85,6 +87,36 @@ bool opaque(const QImage& image) {
 
 namespace DiagramExport {
 
+namespace {
+
+// Each format's name for --format and its extensions (the first is the one a name gets).
+struct FormatInfo {
+    Format format;
+    const char* name;
+    std::array<const char*, 2> extensions; // the second may be nullptr
+};
+// clang-format off
+const FormatInfo formats[] = {
+    {Format::Pdf,      "pdf",      {"pdf",  nullptr}},
+    {Format::Svg,      "svg",      {"svg",  nullptr}},
+    {Format::Png,      "png",      {"png",  nullptr}},
+    {Format::Mermaid,  "mermaid",  {"mmd",  "mermaid"}},
+    {Format::Markdown, "md",       {"md",   nullptr}},
+    {Format::PlantUml, "plantuml", {"puml", "plantuml"}},
+    {Format::Dot,      "dot",      {"dot",  "gv"}},
+};
+// clang-format on
+
+const FormatInfo& infoOf(Format format) {
+    for (const FormatInfo& info : formats) {
+        if (info.format == format)
+            return info;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 QByteArray encodePng(const QImage& image) {
     if (image.isNull())
         return {};
@@ -103,40 +135,46 @@ QByteArray encodePng(const QImage& image) {
 }
 
 std::optional<Format> formatNamed(const QString& name) {
-    const QString n = name.toLower();
-    if (n == u"pdf")
-        return Format::Pdf;
-    if (n == u"svg")
-        return Format::Svg;
-    if (n == u"png")
-        return Format::Png;
+    for (const FormatInfo& info : formats) {
+        if (name.compare(QLatin1String(info.name), Qt::CaseInsensitive) == 0)
+            return info.format;
+    }
     return std::nullopt;
 }
 
 std::optional<Format> formatOfPath(const QString& path) {
-    return formatNamed(QFileInfo(path).suffix());
+    const QString suffix = QFileInfo(path).suffix();
+    for (const FormatInfo& info : formats) {
+        for (const char* extension : info.extensions) {
+            if (extension && suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
+                return info.format;
+        }
+    }
+    return std::nullopt;
 }
 
 QString extension(Format format) {
-    switch (format) {
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Png:
-        return QStringLiteral("png");
-    }
-    return {};
+    return QLatin1String(infoOf(format).extensions[0]);
 }
 
-QString mimeType(Format format) {
+bool isText(Format format) {
+    return format != Format::Pdf && format != Format::Svg && format != Format::Png;
+}
+
+QByteArray renderText(Format format, const TemplateRecord& record) {
     switch (format) {
+    case Format::Mermaid:
+        return DiagramText::source(DiagramText::Syntax::Mermaid, record).toUtf8();
+    case Format::Markdown:
+        return DiagramText::source(DiagramText::Syntax::Markdown, record).toUtf8();
+    case Format::PlantUml:
+        return DiagramText::source(DiagramText::Syntax::PlantUml, record).toUtf8();
+    case Format::Dot:
+        return DiagramText::source(DiagramText::Syntax::Dot, record).toUtf8();
     case Format::Pdf:
-        return QStringLiteral("application/pdf");
     case Format::Svg:
-        return QStringLiteral("image/svg+xml");
     case Format::Png:
-        return QStringLiteral("image/png");
+        break;
     }
     return {};
 }
@@ -193,6 +231,12 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
         }
         return encodePng(image);
     }
+    case Format::Mermaid:
+    case Format::Markdown:
+    case Format::PlantUml:
+    case Format::Dot:
+        // Written from the record by renderText, not drawn.
+        return {};
     }
     return buffer.data();
 }
@@ -202,7 +246,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
             !out.flush())
-            return tr("standard output cannot be written (%1)").arg(out.errorString());
+            return Tr::tr("standard output cannot be written (%1)").arg(out.errorString());
         return QString();
     }
     return WholeFile::write(path, bytes);

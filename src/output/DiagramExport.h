@@ -13,19 +13,23 @@
 
 #include <optional>
 
+struct TemplateRecord;
+
 // The diagram as a file: a one-page vector PDF on the same page layout as a printout, an SVG
-// whose captions stay text, or a PNG picture. Rendering and writing are apart, so a picture is
-// complete before any file is touched.
+// whose captions stay text, a PNG picture, or the source text of a diagramming tool (a
+// Mermaid flowchart, alone or in Markdown, PlantUML, Graphviz DOT). Rendering and writing are
+// apart, so a file's bytes are complete before any file is touched.
 namespace DiagramExport {
 
-enum class Format { Pdf, Svg, Png };
+enum class Format { Pdf, Svg, Png, Mermaid, Markdown, PlantUml, Dot };
 
-// "pdf", "svg" or "png", in any case.
+// "pdf", "svg", "png", "mermaid", "md", "plantuml" or "dot", in any case.
 std::optional<Format> formatNamed(const QString& name);
-// By the name's extension.
+// By the name's extension: also .mmd and .mermaid, .puml and .plantuml, .dot and .gv.
 std::optional<Format> formatOfPath(const QString& path);
 QString extension(Format format);
-QString mimeType(Format format);
+// Whether the format is a tool's source text, written from the record rather than drawn.
+bool isText(Format format);
 
 // A PNG of the drawing's own size in pixels, at twice the device pixel ratio, so it stays sharp
 // when shown on a screen of that density or printed.
@@ -38,6 +42,9 @@ QSize pixelSize(const QSizeF& twipsSize);
 // `pngSize` holds the drawing scaled to fit and centred, on the drawing's own background.
 QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                   const PageLayout::PaintFunction& paint, QSize pngSize = {});
+
+// The source text of a text format, in UTF-8.
+QByteArray renderText(Format format, const TemplateRecord& record);
 
 // A PNG file of the image, pixel for pixel: RGB when every pixel is opaque, RGBA otherwise.
 // Empty when the image is null or cannot be encoded.

@@ -21,11 +21,9 @@
 #include <condition_variable>
 #include <mutex>
 
+// Every text here, the outcome messages among them, is the spooler's and is translated in its
+// context.
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Printing", text);
-}
 
 QString inParentheses(const QString& detail) {
     QString text = detail.trimmed();
@@ -64,7 +62,7 @@ Printing::Outcome spool(Printing::Backend& backend, const QByteArray& pdf, Print
         return outcome;
     };
     if (!QFileInfo(folder).isDir())
-        return failed(tr("the folder does not exist"));
+        return failed(Printing::Spooler::tr("the folder does not exist"));
     QTemporaryFile file(folder + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!file.open())
         return failed(file.errorString());
@@ -94,54 +92,64 @@ QString message(const Outcome& o) {
     case Result::Cancelled:
         return {};
     case Result::Queued:
-        return tr("The diagram was sent to the printer \"%1\", but that printer is stopped%2. "
-                  "The page waits in its queue and prints once the printer is started again. "
-                  "To print it elsewhere, choose another printer with Print\u2026 (Ctrl+P).")
+        return Spooler::tr(
+                   "The diagram was sent to the printer \"%1\", but that printer is stopped%2. "
+                   "The page waits in its queue and prints once the printer is started again. "
+                   "To print it elsewhere, choose another printer with Print\u2026 (Ctrl+P).")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NoAnswer:
-        return tr("The diagram was not printed: the print system did not answer within %1 "
-                  "seconds. It may be busy or out of order; try again later, or ask whoever "
-                  "looks after the printers.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system did not answer within %1 "
+                   "seconds. It may be busy or out of order; try again later, or ask whoever "
+                   "looks after the printers.")
             .arg(answerTimeoutSeconds);
     case Result::Unreachable:
-        return tr("The diagram was not printed: the print system (CUPS) is not running or "
-                  "cannot be reached%1. Start the print service, or ask whoever looks after the "
-                  "printers, then press Print again.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system (CUPS) is not running or "
+                   "cannot be reached%1. Start the print service, or ask whoever looks after the "
+                   "printers, then press Print again.")
             .arg(inParentheses(o.detail));
     case Result::NoPrinter:
-        return tr("No printer is set up, so the diagram was not printed. Add a printer in the "
-                  "system's printer settings, then press Print again.");
+        return Spooler::tr(
+            "No printer is set up, so the diagram was not printed. Add a printer in the "
+            "system's printer settings, then press Print again.");
     case Result::NoDefault:
-        return tr("The diagram was not printed: there are printers, but none of them is the "
-                  "default. Choose one with Print\u2026 (Ctrl+P), or make one the default in the "
-                  "system's printer settings.");
+        return Spooler::tr(
+            "The diagram was not printed: there are printers, but none of them is the "
+            "default. Choose one with Print\u2026 (Ctrl+P), or make one the default in the "
+            "system's printer settings.");
     case Result::PageNotWritten:
         if (o.intoFile)
-            return tr("The diagram was not saved: the file \"%1\" could not be written%2. "
-                      "Choose another file with Print\u2026 (Ctrl+P).")
+            return Spooler::tr("The diagram was not saved: the file \"%1\" could not be written%2. "
+                               "Choose another file with Print\u2026 (Ctrl+P).")
                 .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail));
-        return tr("The diagram was not printed: the page could not be written to the temporary "
-                  "folder \"%1\"%2. Nothing was sent to the printer \"%3\", which is not at "
-                  "fault. Free some space in that folder, or make sure that it exists, then "
-                  "press Print again.")
+        return Spooler::tr(
+                   "The diagram was not printed: the page could not be written to the temporary "
+                   "folder \"%1\"%2. Nothing was sent to the printer \"%3\", which is not at "
+                   "fault. Free some space in that folder, or make sure that it exists, then "
+                   "press Print again.")
             .arg(QDir::toNativeSeparators(o.file), inParentheses(o.detail), o.printer);
     case Result::NotAccepting:
-        return tr("The diagram was not printed: the printer \"%1\" is not accepting jobs%2. "
-                  "Choose another printer with Print\u2026 (Ctrl+P), or try again once it "
-                  "accepts jobs.")
+        return Spooler::tr(
+                   "The diagram was not printed: the printer \"%1\" is not accepting jobs%2. "
+                   "Choose another printer with Print\u2026 (Ctrl+P), or try again once it "
+                   "accepts jobs.")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NotAuthorized:
-        return tr("The diagram was not printed: the printer \"%1\" needs a login, and none was "
-                  "given%2. Press Print again and log in, or choose another printer with "
-                  "Print\u2026 (Ctrl+P).")
+        return Spooler::tr(
+                   "The diagram was not printed: the printer \"%1\" needs a login, and none was "
+                   "given%2. Press Print again and log in, or choose another printer with "
+                   "Print\u2026 (Ctrl+P).")
             .arg(o.printer, inParentheses(o.detail));
     case Result::Failed:
-        return tr("The diagram was not printed: the print system refused the job for \"%1\"%2. "
-                  "Choose another printer with Print\u2026 (Ctrl+P), or try again later.")
+        return Spooler::tr(
+                   "The diagram was not printed: the print system refused the job for \"%1\"%2. "
+                   "Choose another printer with Print\u2026 (Ctrl+P), or try again later.")
             .arg(o.printer, inParentheses(o.detail));
     case Result::NotLoaded:
-        return tr("The diagram was not printed: the program's printing library could not be "
-                  "loaded%1. Installing Tessaline again brings it back.")
+        return Spooler::tr(
+                   "The diagram was not printed: the program's printing library could not be "
+                   "loaded%1. Installing Tessaline again brings it back.")
             .arg(inParentheses(o.detail));
     }
     return {};

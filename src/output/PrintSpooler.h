@@ -29,7 +29,7 @@ namespace Printing {
 // nothing to tell (printed, or the dialog was cancelled).
 QString message(const Outcome& outcome);
 
-// Runs one print at a time for the window layer: the page is drawn on the calling thread,
+// Runs one print at a time for the print service: the page is drawn on the calling thread,
 // everything that can wait on the print system runs on a thread of its own, and `done` gets
 // the outcome back on the calling thread.
 class Spooler : public QObject {

@@ -88,10 +88,23 @@ void EntityPage::countPicked() {
         entityBox(row)->setBackColor(SystemColor::GrayText);
         flowBox(row)->setBackColor(SystemColor::GrayText);
     }
+    // A row that closes keeps what was typed into it aside and shows nothing; a row that opens
+    // again shows it once more. Only the open rows reach the record.
     for (int row = open + 1; row <= rowCount; ++row) {
+        if (row <= m_openRows)
+            m_kept[row - 1] = {entityBox(row)->text(), flowBox(row)->text()};
         entityBox(row)->clear();
         flowBox(row)->clear();
     }
+    for (int row = m_openRows + 1; row <= open; ++row) {
+        KeptRow& kept = m_kept[row - 1];
+        if (!kept.entity.isEmpty())
+            entityBox(row)->setText(kept.entity);
+        if (!kept.flow.isEmpty())
+            flowBox(row)->setText(kept.flow);
+        kept = {};
+    }
+    m_openRows = open;
 }
 
 void EntityPage::forward() {
@@ -104,7 +117,7 @@ void EntityPage::forward() {
     const QColor open = systemColor(SystemColor::WindowBackground);
     for (int row = 1; row <= rowCount; ++row) {
         for (TextBox* box : {entityBox(row), flowBox(row)}) {
-            if (box->text().isEmpty() && box->backColor() == open) {
+            if (isBlank(box->text()) && box->backColor() == open) {
                 forms().tellUser(PageMessages::fillTheBoxes());
                 box->setFocus(Qt::OtherFocusReason);
                 return;
@@ -129,6 +142,13 @@ void EntityPage::saveAnswers(TemplateRecord& record) const {
 }
 
 void EntityPage::showAnswers(const TemplateRecord& record) {
+    // What the page held before, the rows kept aside included, gives way to the record.
+    m_kept = {};
+    m_openRows = 0;
+    for (int row = 1; row <= rowCount; ++row) {
+        for (TextBox* box : {entityBox(row), flowBox(row)})
+            box->clear();
+    }
     const RecordField* countField = recordField(windowName(), FieldKind::Count);
     const int index = combo()->findText(record.*countField->member, Qt::MatchExactly);
     if (index < 0) {
@@ -137,7 +157,6 @@ void EntityPage::showAnswers(const TemplateRecord& record) {
             for (TextBox* box : {entityBox(row), flowBox(row)}) {
                 box->setEnabled(false);
                 box->setBackColor(SystemColor::GrayText);
-                box->clear();
             }
         }
         return;

@@ -41,7 +41,8 @@ const EntityPageTable& entityPageTable(WindowName window);
 
 // An entity page: a count list that opens that many rows of two boxes, an entity name and a
 // data-flow name. The boxes' background colour is the page's only record of which rows are
-// open; the forward command reads it back.
+// open; the forward command reads it back. A row that a smaller count closes shows nothing but
+// keeps its text while the page is loaded, and shows it again when a count opens it.
 class EntityPage : public Form {
     Q_OBJECT
 public:
@@ -70,5 +71,12 @@ public:
     TextBox* flowBox(int row) const;
 
 private:
+    struct KeptRow {
+        QString entity, flow;
+    };
+
     const EntityPageTable& m_table;
+    // How many rows the last pick opened, and what the rows beyond it held when they closed.
+    int m_openRows = 0;
+    std::array<KeptRow, rowCount> m_kept{};
 };

@@ -9,6 +9,9 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSysInfo>
 
 namespace {
 
@@ -83,7 +86,7 @@ FormDesign makeDesign() {
                                                1815, 1380, 360, arial(15.75, true)),
                                    TextAlign::Right));
     d.elements.push_back(splashLabel(QStringLiteral("Label1"),
-                                     QT_TRANSLATE_NOOP("SplashWindow", "Windows Application"), 6000,
+                                     QT_TRANSLATE_NOOP("SplashWindow", "%1 Application"), 6000,
                                      1900, 2415, 255, arial(12)));
     d.elements.push_back(autoSized(splashLabel(QStringLiteral("lblVersion"),
                                                QT_TRANSLATE_NOOP("SplashWindow", "Version:"), 4830,
@@ -100,7 +103,7 @@ FormDesign makeDesign() {
         .width = 2055,
         .height = 2385,
         .container = QStringLiteral("Frame1"),
-        .picture = QStringLiteral(":/logo.png"),
+        .picture = QStringLiteral("logo"),
     });
     d.elements.push_back(splashLabel(QStringLiteral("Label3"),
                                      QT_TRANSLATE_NOOP("SplashWindow", "Developed By:"), 6240, 4320,
@@ -118,6 +121,21 @@ FormDesign makeDesign() {
     return d;
 }
 
+// The platform the program was built for, which is the one it runs on.
+QString platformName() {
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#elif defined(Q_OS_FREEBSD)
+    return QStringLiteral("FreeBSD");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#else
+    return QSysInfo::kernelType();
+#endif
+}
+
 } // namespace
 
 const FormDesign& SplashWindow::designTable() {
@@ -131,6 +149,26 @@ SplashWindow::SplashWindow(WindowLayer& forms)
     // No element takes the focus, so the window itself receives every key.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Tessaline"));
+    auto* platform = element<QLabel>(QStringLiteral("Label1"));
+    platform->setText(platform->text().arg(platformName()));
+    platform->setAccessibleName(platform->text());
+}
+
+QString SplashWindow::platformLine() {
+    return designTable()
+        .text(designTable().element(QStringLiteral("Label1"))->caption)
+        .arg(platformName());
+}
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // A click of the primary button leads on as a key does; a click elsewhere in the window
+    // reaches it through the labels, which take no clicks of their own.
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    continueToFirstPage();
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent* event) {

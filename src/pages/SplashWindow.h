@@ -5,8 +5,8 @@
 
 #include "shell/Form.h"
 
-// The start-up window. Any key that types a character leads on to the first page; every
-// other key and every click is ignored.
+// The start-up window. Any key that types a character, and a click, leads on to the first
+// page; every other key and button is ignored.
 class SplashWindow : public Form {
     Q_OBJECT
 public:
@@ -16,7 +16,10 @@ public:
 
     void continueToFirstPage();
     void windowSystemClose() override;
+    // The platform line as shown: the platform the program runs on, in the user's language.
+    static QString platformLine();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -152,7 +152,7 @@ void SystemPage::next() {
         if (field.page != WindowName::frmQA1)
             continue;
         TextBox* box = element<TextBox>(boxName(field));
-        if (box->text().isEmpty()) {
+        if (isBlank(box->text())) {
             forms().tellUser(PageMessages::fillTheBoxes());
             box->setFocus(Qt::OtherFocusReason);
             return;

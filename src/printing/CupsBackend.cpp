@@ -84,8 +84,6 @@ public:
         return Outcome{Result::Unreachable, {}, m_connectError};
     }
 
-    // The printer that a job goes to when none is named: the user's own default (PRINTER,
-    // LPDEST, lpoptions) or the print system's.
     // A named printer is looked up as it is; with no name, the user's own default (PRINTER,
     // LPDEST, lpoptions) or the print system's.
     Outcome find(const QString& name, Dest& dest) {

@@ -108,9 +108,9 @@ QByteArray jsonString(const QString& text) {
 }
 
 // The problems are told to the user in the windows, in the user's language.
-QString tr(const char* text) {
-    return QCoreApplication::translate("AnswersFile", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(AnswersFile)
+};
 
 } // namespace
 
@@ -119,19 +119,19 @@ namespace AnswersFile {
 ReadResult read(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return failure(tr("it is a folder, not a file"));
+        return failure(Tr::tr("it is a folder, not a file"));
     if (!info.exists())
-        return failure(tr("there is no such file"));
+        return failure(Tr::tr("there is no such file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(tr("it cannot be read (%1)").arg(file.errorString()));
+        return failure(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
     // One byte past the cap tells a file at the cap from a larger one, without reading it all.
     const QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
         return failure(
-            tr("it is larger than %1 KiB, which no answers file is").arg(maxBytes / 1024));
+            Tr::tr("it is larger than %1 KiB, which no answers file is").arg(maxBytes / 1024));
     if (file.error() != QFileDevice::NoError)
-        return failure(tr("it cannot be read (%1)").arg(file.errorString()));
+        return failure(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
     return parse(bytes);
 }
 
@@ -139,33 +139,34 @@ ReadResult parse(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return failure(
-            tr("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return failure(Tr::tr("it is not valid JSON (%1 at byte %2)")
+                           .arg(error.errorString())
+                           .arg(error.offset));
     if (!document.isObject())
-        return failure(tr("it does not hold a JSON object"));
+        return failure(Tr::tr("it does not hold a JSON object"));
     const QJsonObject object = document.object();
 
     // The version comes first: a file of another version may have other keys.
     const QJsonValue version = object.value(QLatin1String("formatVersion"));
     if (version.isUndefined())
-        return failure(tr("it has no \"formatVersion\", so it is no answers file"));
+        return failure(Tr::tr("it has no \"formatVersion\", so it is no answers file"));
     if (!version.isDouble())
-        return failure(tr("its \"formatVersion\" is not a number"));
+        return failure(Tr::tr("its \"formatVersion\" is not a number"));
     if (version.toDouble() != formatVersion)
-        return failure(tr("it is in format version %1, but this program reads "
-                          "version %2 only")
+        return failure(Tr::tr("it is in format version %1, but this program reads "
+                              "version %2 only")
                            .arg(version.toDouble())
                            .arg(formatVersion));
 
     QSet<QString> seen;
     for (const QString& key : topLevelKeys(bytes)) {
         if (seen.contains(key))
-            return failure(tr("the key %1 appears more than once").arg(quoted(key)));
+            return failure(Tr::tr("the key %1 appears more than once").arg(quoted(key)));
         seen.insert(key);
     }
     for (const QString& key : object.keys()) {
         if (key != QLatin1String("formatVersion") && !recordField(key))
-            return failure(tr("the key %1 is not a field of the pages").arg(quoted(key)));
+            return failure(Tr::tr("the key %1 is not a field of the pages").arg(quoted(key)));
     }
 
     TemplateRecord record;
@@ -173,18 +174,18 @@ ReadResult parse(const QByteArray& bytes) {
         const QString name = QLatin1String(field.name);
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
-            return failure(tr("the key %1 is missing").arg(quoted(name)));
+            return failure(Tr::tr("the key %1 is missing").arg(quoted(name)));
         if (!value.isString())
-            return failure(tr("the value of %1 is not a text in quotes").arg(quoted(name)));
+            return failure(Tr::tr("the value of %1 is not a text in quotes").arg(quoted(name)));
         const QString text = value.toString();
         if (field.kind == FieldKind::Count) {
             if (countValue(text) < 0)
-                return failure(tr("the value of %1 is %2, but a count is \"1\" to "
-                                  "\"6\", or \"\" when none is picked")
+                return failure(Tr::tr("the value of %1 is %2, but a count is \"1\" to "
+                                      "\"6\", or \"\" when none is picked")
                                    .arg(quoted(name), quoted(text)));
         } else if (const int length = codePoints(text); length > field.limit) {
-            return failure(tr("the value of %1 is %2 characters long, but its box "
-                              "takes at most %3")
+            return failure(Tr::tr("the value of %1 is %2 characters long, but its box "
+                                  "takes at most %3")
                                .arg(quoted(name))
                                .arg(length)
                                .arg(field.limit));
@@ -200,9 +201,9 @@ ReadResult parse(const QByteArray& bytes) {
         if (field.row > count) {
             const RecordField* countField = recordField(field.page, FieldKind::Count);
             return failure(
-                tr("%1 is filled in, but %2 opens %3")
+                Tr::tr("%1 is filled in, but %2 opens %3")
                     .arg(quoted(QLatin1String(field.name)), quoted(QLatin1String(countField->name)),
-                         count == 0 ? tr("no rows") : tr("rows 1 to %1 only").arg(count)));
+                         count == 0 ? Tr::tr("no rows") : Tr::tr("rows 1 to %1 only").arg(count)));
         }
     }
     return ReadResult{record, QString()};
@@ -224,11 +225,11 @@ QString write(const QString& path, const TemplateRecord& record) {
 const RecordField* firstMissingField(const TemplateRecord& record) {
     for (const RecordField& field : recordFields()) {
         const QString& text = record.*field.member;
-        if (field.kind == FieldKind::Name && text.isEmpty())
+        if (field.kind == FieldKind::Name && isBlank(text))
             return &field;
         if (field.kind == FieldKind::Count && countValue(text) <= 0)
             return &field;
-        if (field.row > 0 && field.row <= countOfPage(record, field.page) && text.isEmpty())
+        if (field.row > 0 && field.row <= countOfPage(record, field.page) && isBlank(text))
             return &field;
     }
     return nullptr;

@@ -20,7 +20,6 @@ inline constexpr int formatVersion = 1;
 // character escaped as two \u sequences, take under 15 KiB), and small enough to read at once.
 inline constexpr qint64 maxBytes = 64 * 1024;
 inline constexpr const char* extension = "tessaline";
-inline constexpr const char* mimeType = "application/x-tessaline-answers";
 
 struct ReadResult {
     std::optional<TemplateRecord> record;
@@ -43,7 +42,8 @@ QByteArray toJson(const TemplateRecord& record);
 QString write(const QString& path, const TemplateRecord& record);
 
 // The first field that a diagram cannot be drawn without, as the forward commands would ask
-// for it: a name, a count, or a box of an open row. Nullptr when the record is complete.
+// for it: a name, a count, or a box of an open row; a name of nothing but white space is as
+// empty as no name. Nullptr when the record is complete.
 const RecordField* firstMissingField(const TemplateRecord& record);
 
 } // namespace AnswersFile

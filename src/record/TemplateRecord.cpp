@@ -3,11 +3,16 @@
 
 #include "record/TemplateRecord.h"
 
+#include <algorithm>
 #include <array>
 
 TemplateRecord& TemplateRecord::current() {
     static TemplateRecord record;
     return record;
+}
+
+bool isBlank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 namespace {
@@ -78,4 +83,23 @@ QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row) {
     const RecordField* f = recordField(page, kind, row);
     Q_ASSERT(f);
     return f->member;
+}
+
+int openRows(const QString& count) {
+    for (int rows = 1; rows <= 5; ++rows) {
+        if (count == QString::number(rows))
+            return rows;
+    }
+    return 6;
+}
+
+QString shownName(const QString& name) {
+    QString text = name;
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text;
 }

@@ -34,6 +34,11 @@ struct TemplateRecord {
     static TemplateRecord& current();
 };
 
+// Whether a name holds no more than white space (blanks, tabs, no-break spaces): such a name
+// counts as not filled in, on the pages and in answers files alike. A name that is filled in
+// is kept as typed, blanks at either end included.
+bool isBlank(QStringView text);
+
 // What a field of the record holds.
 enum class FieldKind { Name, Count, Entity, DataFlow };
 
@@ -62,3 +67,11 @@ const RecordField* recordField(WindowName page, FieldKind kind, int row = 0);
 
 // The member holding row `row` (1 to 6) of an entity page's entities or data flows.
 QString TemplateRecord::*rowMember(WindowName page, FieldKind kind, int row);
+
+// How many rows of an entity page a count opens on the diagram and in every output drawn from
+// it. The count's text is compared exactly, and anything but "1" to "5" opens all six.
+int openRows(const QString& count);
+
+// A name as the diagram and every output set it: a control character or a line or paragraph
+// separator is a blank, so no name can break a line it does not own.
+QString shownName(const QString& name);

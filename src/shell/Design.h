@@ -145,6 +145,8 @@ struct FormDesign {
     FontSpec font{};
     Placement placement = Placement::CenterScreen;
     bool minimizeButton = false;
+    // The user may resize and maximise the window; the design size is the size it opens at.
+    bool resizable = false;
     std::vector<ElementDesign> elements{};
     std::vector<CommandDesign> commands{};
 

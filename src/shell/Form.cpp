@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include <utility>
@@ -31,21 +30,45 @@ Form::Form(WindowLayer& forms, const FormDesign& design)
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (design.minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (design.resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(design.text(design.caption));
-    setFixedSize(designedSize());
-    setFont(designFont(design.font));
+    if (QScreen* opening = openingScreen()) {
+        setScreen(opening);
+        m_scale =
+            Twips::fitScale(Twips::toPixels(0, 0, design.clientWidth, design.clientHeight).size(),
+                            opening->availableGeometry());
+    }
+    if (design.resizable) {
+        // Small enough for any screen, large enough that the buttons stay whole.
+        setMinimumSize(designedSize() / 3);
+        resize(designedSize());
+    } else {
+        setFixedSize(designedSize());
+    }
+    setFont(designFont(design.font, m_scale));
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColor(design.backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    m_elements = FormBuilder::build(*this, design);
+    m_elements = FormBuilder::build(*this, design, m_scale);
     connectElements();
     for (const CommandDesign& command : design.commands)
         addCommand(command);
 }
 
 Form::~Form() = default;
+
+qreal Form::dpi() const {
+    return Twips::designDpi() * m_scale;
+}
+
+QScreen* Form::openingScreen() {
+    if (const QWindow* focus = QGuiApplication::focusWindow(); focus && focus->screen())
+        return focus->screen();
+    return QGuiApplication::primaryScreen();
+}
 
 QWidget* Form::element(const QString& name) const {
     return m_elements.value(name);
@@ -100,18 +123,34 @@ void Form::runCommand(const Handler& run) {
     run(*this);
 }
 
+void Form::setDocumentName(const QString& fileName) {
+    const QString caption = m_design.text(m_design.caption);
+    if (fileName.isEmpty()) {
+        setWindowTitle(caption);
+        return;
+    }
+    // A "[*]" in the file's own name is doubled, which Qt shows as the name has it.
+    const QString name = QString(fileName).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    //: A window's caption while its answers belong to a file: the window's own words, then
+    //: the file's name.
+    setWindowTitle(tr("%1 — %2").arg(caption, name) + QLatin1String("[*]"));
+}
+
 void Form::placeBeforeFirstShow() {
     if (m_placed)
         return;
     m_placed = true;
-    if (m_design.placement != Placement::CenterScreen || !screen())
+    if (!screen())
         return;
-    const QRect area = screen()->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
+    const QRect available = screen()->availableGeometry();
+    if (const QRect anchor = placementAnchor(); !anchor.isEmpty())
+        move(Twips::centredPosition(size(), anchor, available));
+    else if (m_design.placement == Placement::CenterScreen)
+        move(Twips::centredPosition(size(), available));
 }
 
 QSize Form::designedSize() const {
-    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight).size();
+    return Twips::toPixels(0, 0, m_design.clientWidth, m_design.clientHeight, dpi()).size();
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -128,6 +167,8 @@ void Form::windowStateRequested(Qt::WindowState state) {
     // always does), and a strict compositor ends a client whose maximised window keeps another
     // size than the one it gave. The window takes the compositor's size from the moment of the
     // request, before that size arrives; the design stays at the top left.
+    if (m_design.resizable)
+        return;
     if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
         setMinimumSize(designedSize());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -137,7 +178,7 @@ void Form::windowStateRequested(Qt::WindowState state) {
 void Form::changeEvent(QEvent* event) {
     // Back to the fixed size only once the window system says the window is normal again, so
     // no frame of the designed size is shown while the compositor still has it maximised.
-    if (event->type() == QEvent::WindowStateChange &&
+    if (event->type() == QEvent::WindowStateChange && !m_design.resizable &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(designedSize());
     // A new desktop palette reaches a window as a change of its own palette.
@@ -191,8 +232,9 @@ void Form::closeEvent(QCloseEvent* event) {
     // The window layer alone decides when a window goes; a close from the window system is
     // turned into the window's own choice of what leaving means.
     event->ignore();
-    // While a print is under way nothing leaves: its outcome comes back to this window.
-    if (m_forms.isPrinting())
+    // While a print or other pending work is under way nothing leaves: its outcome comes back
+    // to a window.
+    if (m_forms.isBusy())
         return;
     windowSystemClose();
 }

@@ -12,6 +12,7 @@
 class WindowLayer;
 class QAction;
 class QPushButton;
+class QScreen;
 
 // A window of the program, built from its design table: its widgets through FormBuilder, what
 // its buttons and lists run, and its commands as actions on the window.
@@ -26,6 +27,12 @@ public:
     WindowName windowName() const { return m_design.window; }
     const FormDesign& design() const { return m_design; }
     WindowLayer& forms() const { return m_forms; }
+
+    // The factor the window is drawn at on the design density: 1 as designed, less where the
+    // design does not fit the screen it opens on.
+    qreal scale() const { return m_scale; }
+    // The window's density in pixels to the inch, the scale included.
+    qreal dpi() const;
 
     QWidget* element(const QString& name) const;
     template <class T> T* element(const QString& name) const {
@@ -48,6 +55,14 @@ public:
     QAction* addCommand(const CommandDesign& command);
 
     void placeBeforeFirstShow();
+    // Where the window is placed: the frame it is centred on, or an empty rectangle for the
+    // centre of the screen.
+    virtual QRect placementAnchor() const { return {}; }
+
+    // The caption: the designed words and, once the answers belong to a file, the file's name
+    // after them ("Template Information — plant.tessaline"), where the window's modified mark
+    // shows while the answers differ from the file.
+    void setDocumentName(const QString& fileName);
 
     // Gives a hidden window's surface and backing store back to the window system at once,
     // for a window that is on its way out; its backing store holds a full picture of it.
@@ -66,16 +81,22 @@ protected:
 
     // The button that Enter presses when the focus is on a text box or a list.
     QPushButton* defaultButton() const;
+    // The elements by name, for a window that lays them out again.
+    const QHash<QString, QWidget*>& elements() const { return m_elements; }
+    // The client area at the window's scale.
+    QSize designedSize() const;
+    // The screen the window opens on: the one of the window the user is in, or the primary.
+    static QScreen* openingScreen();
 
 private:
     void followDesktopPalette();
     void connectElements();
-    QSize designedSize() const;
     void windowStateRequested(Qt::WindowState state);
     void runCommand(const Handler& run);
 
     WindowLayer& m_forms;
     const FormDesign& m_design;
+    qreal m_scale = 1;
     QHash<QString, QWidget*> m_elements;
     bool m_placed = false;
     // The desktop palette that the window's system colours were last taken from.

@@ -79,7 +79,7 @@ const ResolvedFaces& resolvedFaces() {
 
 } // namespace
 
-QFont designFont(const FontSpec& designed) {
+QFont designFont(const FontSpec& designed, qreal scale) {
     QFont font;
     const ResolvedFaces& faces = resolvedFaces();
     font.setFamilies((designed.face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
@@ -87,7 +87,7 @@ QFont designFont(const FontSpec& designed) {
                           : faces.msSansSerif) +
                      faces.cjk);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(designed.points);
+    font.setPointSizeF(designed.points * scale);
     font.setBold(designed.bold);
     return font;
 }
@@ -95,15 +95,22 @@ QFont designFont(const FontSpec& designed) {
 LineElement::LineElement(const QLine& twipsLine, SystemColor color, QWidget* parent)
     : QWidget(parent)
     , m_line(twipsLine)
-    , m_color(color) {
+    , m_color(color)
+    , m_dpi(Twips::designDpi()) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(Twips::lineBounds(twipsLine));
+    setDpi(m_dpi);
+}
+
+void LineElement::setDpi(qreal dpi) {
+    m_dpi = dpi;
+    setGeometry(Twips::lineBounds(m_line, m_dpi));
+    update();
 }
 
 void LineElement::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(systemColor(m_color), 1));
-    const QLine px = Twips::toPixels(m_line);
+    const QLine px = Twips::toPixels(m_line, m_dpi);
     painter.drawLine(px.translated(-pos()));
 }
 
@@ -245,7 +252,25 @@ QString accessibleCaption(const FormDesign& design, const ElementDesign& element
     return design.text(text).simplified();
 }
 
-QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
+void place(const QHash<QString, QWidget*>& widgets, const FormDesign& design, qreal scale) {
+    const qreal dpi = Twips::designDpi() * scale;
+    for (const ElementDesign& e : design.elements) {
+        QWidget* widget = widgets.value(e.name);
+        if (!widget)
+            continue;
+        if (e.font)
+            widget->setFont(designFont(*e.font, scale));
+        if (e.kind == ElementKind::Line) {
+            static_cast<LineElement*>(widget)->setDpi(dpi);
+            continue;
+        }
+        widget->setGeometry(Twips::toPixels(e.left, e.top, e.width, e.height, dpi));
+        if (e.autoSize)
+            widget->resize(widget->sizeHint());
+    }
+}
+
+QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design, qreal scale) {
     QHash<QString, QWidget*> widgets;
     for (const ElementDesign& e : design.elements) {
         QWidget* parent = e.container.isEmpty() ? &client : widgets.value(e.container, &client);
@@ -275,12 +300,6 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
             break;
         }
         widget->setObjectName(e.name);
-        if (e.font)
-            widget->setFont(designFont(*e.font));
-        if (e.kind != ElementKind::Line)
-            widget->setGeometry(Twips::toPixels(e.left, e.top, e.width, e.height));
-        if (e.autoSize)
-            widget->resize(widget->sizeHint());
         if (!e.toolTip.isEmpty())
             widget->setToolTip(design.text(e.toolTip));
         if (e.cursor != Qt::ArrowCursor)
@@ -292,6 +311,7 @@ QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design) {
             widget->setVisible(false);
         widgets.insert(e.name, widget);
     }
+    place(widgets, design, scale);
 
     // Only the elements with a tab index take the focus, in the order of their indexes.
     std::vector<const ElementDesign*> order;

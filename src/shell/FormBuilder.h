@@ -13,7 +13,8 @@
 // The font that stands for a design font: Arial through a metric-compatible face, so captions
 // break where designed; MS Sans Serif as a plain sans of
 // the same narrow widths at the same size.
-QFont designFont(const FontSpec& designed);
+// `scale` is the window's fit factor, which draws text smaller with the rest of the window.
+QFont designFont(const FontSpec& designed, qreal scale = 1);
 
 // A line element on a page: a one-pixel line between two design points. It takes no input.
 class LineElement : public QWidget {
@@ -21,6 +22,8 @@ class LineElement : public QWidget {
 public:
     LineElement(const QLine& twipsLine, SystemColor color, QWidget* parent);
     QLine twipsLine() const { return m_line; }
+    // Places the line at this density, in pixels to the inch.
+    void setDpi(qreal dpi);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,7 @@ protected:
 private:
     QLine m_line;
     SystemColor m_color;
+    qreal m_dpi;
 };
 
 // A frame on a page: a sunken box that groups the elements placed in it.
@@ -41,7 +45,12 @@ namespace FormBuilder {
 
 // Builds every element of a design table into widgets on `client`, each named after its
 // element, in its design state, with the table's tab order. Returns the widgets by name.
-QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design);
+// `scale` is the window's fit factor on the design density.
+QHash<QString, QWidget*> build(QWidget& client, const FormDesign& design, qreal scale = 1);
+
+// Gives every element its design place and font at `scale`: on building, and again when a
+// window that can grow is drawn at another size.
+void place(const QHash<QString, QWidget*>& widgets, const FormDesign& design, qreal scale);
 
 // Gives a label or a frame its design colours, as the desktop palette now makes them.
 void applyColors(QWidget* widget, const ElementDesign& element);

@@ -20,7 +20,7 @@ QImage imageOf(const Picture& picture) {
 } // namespace
 
 QPixmap designPicture(const QString& path) {
-    if (path == QLatin1String(":/logo.png"))
+    if (path == QLatin1String("logo"))
         return QPixmap::fromImage(imageOf(Embedded::logo));
     return QPixmap(path);
 }

@@ -18,6 +18,7 @@ struct Picture {
     const QRgb* colors;
 };
 
-// The picture a design names. The program's own pictures are compiled in, so showing one
-// needs no image reader and no format probe; any other path is read from its file.
+// The picture a design names. The program's own pictures are compiled in and named as they
+// were embedded ("logo"), so showing one needs no image reader and no format probe; any other
+// name is a path, read from its file.
 QPixmap designPicture(const QString& path);

@@ -9,9 +9,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WholeFile", text);
-}
+// The problems are told to the user in the windows, in the user's language.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
 
 } // namespace
 
@@ -19,10 +20,10 @@ namespace WholeFile {
 
 QString write(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir())
-        return tr("it is a folder");
+        return Tr::tr("it is a folder");
     QSaveFile file(path);
     const auto cannot = [&file] {
-        return tr("it cannot be written (%1)").arg(file.errorString());
+        return Tr::tr("it cannot be written (%1)").arg(file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannot();

@@ -16,9 +16,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,9 @@ void keepTitleWhole(QMessageBox& box) {
 
 } // namespace
 
+PendingWork::PendingWork(WindowLayer& layer)
+    : QObject(&layer) {}
+
 WindowLayer::WindowLayer(Factory factory, QObject* parent)
     : QObject(parent)
     , m_factory(std::move(factory)) {
@@ -50,8 +56,8 @@ WindowLayer::WindowLayer(Factory factory, QObject* parent)
 }
 
 WindowLayer::~WindowLayer() {
-    // A print under way ends first: its outcome would come to windows that are going.
-    m_spooler.reset();
+    // Work under way ends first: its outcome would come to windows that are going.
+    qDeleteAll(findChildren<PendingWork*>(Qt::FindDirectChildrenOnly));
     m_loaded.clear();
     for (const QPointer<Form>& form : std::as_const(m_dying))
         delete form.data();
@@ -136,22 +142,37 @@ void WindowLayer::setMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 
 MessageAnswer WindowLayer::messageBox(const QString& prompt, MessageButtons buttons,
                                       MessageIcon icon, const QString& title) {
-    const MessageBoxRequest request{prompt, buttons, icon, title};
+    MessageBoxRequest request;
+    request.prompt = prompt;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.title = title;
+    return messageBox(request);
+}
+
+MessageAnswer WindowLayer::messageBox(const MessageBoxRequest& request) {
     ++m_messageBoxDepth;
     const auto closed = qScopeGuard([this] { --m_messageBoxDepth; });
     emit messageBoxShown(request);
     if (m_answerer)
         return m_answerer(request);
 
-    const bool yesNo = buttons == MessageButtons::YesNo;
-    QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question
-                                                  : QMessageBox::Information,
-                    title, prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const bool yesNo = request.buttons == MessageButtons::YesNo;
+    QMessageBox box(
+        request.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information,
+        request.title, request.prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        request.owner ? request.owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(request.informative);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (yesNo && !request.yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(request.yesText);
+    if (yesNo && !request.noText.isEmpty())
+        box.button(QMessageBox::No)->setText(request.noText);
+    box.setDefaultButton(!yesNo                ? QMessageBox::Ok
+                         : request.noIsDefault ? QMessageBox::No
+                                               : QMessageBox::Yes);
     keepTitleWhole(box);
     const int answer = box.exec();
     if (yesNo)
@@ -187,51 +208,9 @@ FileDialogAnswer WindowLayer::fileDialog(QWidget* parent, const FileDialogReques
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-QString WindowLayer::jobTitle(WindowName window) const {
-    // The job carries the window's caption, the name the user knows it by.
-    const Form* form = this->window(window);
-    return form && !form->design().caption.isEmpty() ? form->design().text(form->design().caption)
-                                                     : windowObjectName(window);
-}
-
-Printing::Spooler& WindowLayer::spooler() {
-    if (!m_spooler)
-        m_spooler = std::make_unique<Printing::Spooler>(
-            [this](const QString& prompt) { return askPassword(prompt); });
-    return *m_spooler;
-}
-
-Printing::Spooler::Done WindowLayer::deliver(WindowName window, QObject* receiver, PrintDone done) {
-    return [this, window, receiver = QPointer<QObject>(receiver),
-            done = std::move(done)](const Printing::Outcome& outcome) {
-        if (receiver)
-            done(outcome);
-        emit printFinished(window, outcome);
-    };
-}
-
-bool WindowLayer::printPage(WindowName window, const QSizeF& size,
-                            const std::function<void(QPainter&)>& paint, QObject* receiver,
-                            PrintDone done) {
-    if (isPrinting())
-        return false;
-    emit pagePrinting(window);
-    return spooler().print(jobTitle(window), size, paint,
-                           deliver(window, receiver, std::move(done)));
-}
-
-bool WindowLayer::printPageWithDialog(WindowName window, const QSizeF& size,
-                                      const std::function<void(QPainter&)>& paint,
-                                      QObject* receiver, PrintDone done) {
-    if (isPrinting())
-        return false;
-    emit pagePrinting(window);
-    return spooler().printWithDialog(this->window(window), jobTitle(window), size, paint,
-                                     deliver(window, receiver, std::move(done)));
-}
-
-bool WindowLayer::isPrinting() const {
-    return m_spooler && m_spooler->isBusy();
+bool WindowLayer::isBusy() const {
+    const QList<PendingWork*> work = findChildren<PendingWork*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(work.begin(), work.end(), [](const PendingWork* w) { return w->isBusy(); });
 }
 
 void WindowLayer::setPasswordAnswerer(PasswordAnswerer answerer) {
@@ -255,8 +234,18 @@ void WindowLayer::tellUser(const QString& prompt) {
 
 bool WindowLayer::askToExit() {
     // Anything but No counts as Yes, as the box offers only the two.
-    return messageBox(tr("Do you want to exit?"), MessageButtons::YesNo, MessageIcon::Question,
-                      tr("Mirovane")) != MessageAnswer::No;
+    MessageBoxRequest request;
+    request.prompt = tr("Do you want to exit?");
+    request.buttons = MessageButtons::YesNo;
+    request.icon = MessageIcon::Question;
+    request.title = tr("Mirovane");
+    if (m_unsavedWork)
+        request.informative = unsavedWorkNote();
+    return messageBox(request) != MessageAnswer::No;
+}
+
+QString WindowLayer::unsavedWorkNote() {
+    return tr("The answers are not saved. They will be offered again at the next start.");
 }
 
 void WindowLayer::scheduleEndCheck() {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "output/PrintSpooler.h"
 #include "shell/Design.h"
 
 #include <QList>
@@ -19,6 +18,7 @@
 
 class Form;
 class QWidget;
+class WindowLayer;
 
 // What a message box offers, the icon it shows, and what the user answered.
 enum class MessageButtons { Ok, YesNo };
@@ -30,6 +30,16 @@ struct MessageBoxRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Information;
     QString title;
+    // A line under the prompt that says more, or nothing.
+    QString informative;
+    // Other words for a Yes/No box's two buttons ("Restore", "Discard"); empty keeps Yes and
+    // No. The answer is Yes or No all the same.
+    QString yesText;
+    QString noText;
+    // No is pressed by Enter, for a question whose Yes gives something up.
+    bool noIsDefault = false;
+    // The window the box stands over; the active window when none is given.
+    QWidget* owner = nullptr;
 };
 
 // A file dialog: a name to save to or a file to open, with the filters it offers
@@ -49,6 +59,16 @@ struct FileDialogAnswer {
     QString filter;
 };
 
+// Work that a window starts and that goes on after its handler has returned, such as a print,
+// whose outcome comes back to a window. It belongs to the window layer: no window closes while
+// any of it is busy, and it ends before the windows go.
+class PendingWork : public QObject {
+    Q_OBJECT
+public:
+    explicit PendingWork(WindowLayer& layer);
+    virtual bool isBusy() const = 0;
+};
+
 // The window layer: every window by its name, not loaded, loaded and hidden, or visible.
 // Show loads a window in its design state on first use and brings it to the front; Hide keeps
 // every value; Unload discards the window once the running handler has returned. The program
@@ -61,7 +81,6 @@ public:
     using FileDialogAnswerer = std::function<FileDialogAnswer(const FileDialogRequest&)>;
     // Answers a password prompt: the password, or nullopt for Cancel.
     using PasswordAnswerer = std::function<std::optional<QString>(const QString& prompt)>;
-    using PrintDone = std::function<void(const Printing::Outcome&)>;
 
     explicit WindowLayer(Factory factory, QObject* parent = nullptr);
     ~WindowLayer() override;
@@ -84,6 +103,7 @@ public:
     // is answered at once, without a timer racing the dialog.
     MessageAnswer messageBox(const QString& prompt, MessageButtons buttons, MessageIcon icon,
                              const QString& title);
+    MessageAnswer messageBox(const MessageBoxRequest& request);
     void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
     // True while a message box waits for its answer.
     bool messageBoxOpen() const { return m_messageBoxDepth > 0; }
@@ -93,43 +113,30 @@ public:
     void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
-    // and the question whether to leave (true for Yes).
+    // and the question whether to leave (true for Yes). While the answers are not saved, the
+    // question says so under its prompt.
     void tellUser(const QString& prompt);
     bool askToExit();
+    void setUnsavedWork(bool unsaved) { m_unsavedWork = unsaved; }
+    bool hasUnsavedWork() const { return m_unsavedWork; }
+    static QString unsavedWorkNote();
 
     // A modal prompt for a password, titled "Tessaline"; nullopt when the user cancels.
     std::optional<QString> askPassword(const QString& prompt);
     void setPasswordAnswerer(PasswordAnswerer answerer);
 
-    // Prints one page of a window's client area on the default printer, without a dialog.
-    // `paint` draws the page in the coordinates of `size`. The print system is asked on a
-    // thread of its own, with a busy cursor meanwhile; `done` gets the outcome on this thread
-    // once it is known, unless `receiver` has gone by then. Returns false, starting nothing,
-    // while another print is under way.
-    bool printPage(WindowName window, const QSizeF& size,
-                   const std::function<void(QPainter&)>& paint, QObject* receiver, PrintDone done);
-    // The same through Qt's print dialog with its preview: printer, paper and orientation.
-    bool printPageWithDialog(WindowName window, const QSizeF& size,
-                             const std::function<void(QPainter&)>& paint, QObject* receiver,
-                             PrintDone done);
-    bool isPrinting() const;
+    // True while pending work (a print) is under way: no window may leave then.
+    bool isBusy() const;
 
 signals:
     void windowLoaded(WindowName window);
     void windowUnloaded(WindowName window);
     void messageBoxShown(const MessageBoxRequest& request);
-    // Emitted as a window's page goes to the printer, before the print system is asked.
-    void pagePrinting(WindowName window);
-    // Emitted once a print's outcome is known, after the window has been told.
-    void printFinished(WindowName window, const Printing::Outcome& outcome);
     // Emitted once, after the handler that unloaded the last window has returned.
     void programEnded();
 
 private:
     Form* createWindow(WindowName window);
-    QString jobTitle(WindowName window) const;
-    Printing::Spooler& spooler();
-    Printing::Spooler::Done deliver(WindowName window, QObject* receiver, PrintDone done);
     void scheduleEndCheck();
     void checkForEnd();
 
@@ -137,13 +144,12 @@ private:
     MessageBoxAnswerer m_answerer;
     FileDialogAnswerer m_fileAnswerer;
     PasswordAnswerer m_passwordAnswerer;
-    // Made on the first print.
-    std::unique_ptr<Printing::Spooler> m_spooler;
     std::map<WindowName, std::unique_ptr<Form>> m_loaded;
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own
     // window can run to its end.
     QList<QPointer<Form>> m_dying;
     int m_messageBoxDepth = 0;
+    bool m_unsavedWork = false;
     bool m_endCheckPending = false;
     bool m_ended = false;
 };

@@ -102,7 +102,8 @@ def main(program):
         tree = describe(diagram)
         print("\n".join(tree))
 
-        canvases = [c for c in diagram if c is not None and c.getRoleName() == "canvas"]
+        # The drawing sits in the window's scroll area, so it may lie a few levels down.
+        canvases = find_nodes(diagram, "canvas")
         if len(canvases) != 1:
             raise HarnessError("expected one canvas, found %d" % len(canvases))
         canvas = canvases[0]
@@ -120,8 +121,19 @@ def main(program):
         buttons = sorted(find_all(diagram, "push button"))
         if buttons != ["Back", "Exit", "Print"]:
             raise HarnessError("diagram buttons: %r" % buttons)
-        expect_focus(diagram, "Back")
+        expect_focus(diagram, "Print")
     return 0
+
+
+def find_nodes(node, role):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.getRoleName() == role:
+            found.append(child)
+        found.extend(find_nodes(child, role))
+    return found
 
 
 def find_all(node, role):

@@ -31,6 +31,13 @@ class Form:
         return self.elements[element]
 
 
+def of_file(form, file_name, modified=False):
+    """The form as its caption reads once its answers belong to a file, with the desktop's mark
+    while they differ from it."""
+    caption = f"{form.caption} \u2014 {file_name}" + ("*" if modified else "")
+    return Form(form.name, caption, form.width, form.height, form.elements)
+
+
 class MessageBox(Form):
     def __init__(self, title):
         super().__init__(f"message box {title!r}", title, 0, 0, {})

@@ -38,6 +38,9 @@ TOOLS = ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop")
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
 SCREEN_DPI = 96
+# The room the program keeps around a window for a window manager's frame: left, top, right,
+# bottom, in pixels at the design scale.
+FRAME_ALLOWANCE = (4, 38, 4, 4)
 
 DEFAULT_TIMEOUT = 10.0
 POLL_INTERVAL = 0.05
@@ -221,7 +224,11 @@ class Window:
                           f"its design gives {want[0]}x{want[1]}")
 
     def check_centred(self):
-        want = ((SCREEN_WIDTH - self.width) // 2, (SCREEN_HEIGHT - self.height) // 2)
+        # The window is centred with the room a window manager's frame takes, which the
+        # program keeps whether or not there is one: a title bar above, thin borders.
+        left, top, right, bottom = FRAME_ALLOWANCE
+        want = ((SCREEN_WIDTH - self.width - left - right) // 2,
+                (SCREEN_HEIGHT - self.height - top - bottom) // 2)
         if abs(self.x - want[0]) > 1 or abs(self.y - want[1]) > 1:
             raise Failure(f"{self.form.name} stands at ({self.x}, {self.y}), "
                           f"centred would be {want}")
@@ -230,13 +237,18 @@ class Window:
 class Session:
     """One X server and one run of the program on it."""
 
-    def __init__(self, program, name, arguments=None):
+    def __init__(self, program, name, arguments=None, screen=None, program_env=None):
         self.program = os.path.abspath(program)
+        # The X screen in pixels, and what the program's environment adds (a scale factor).
+        self.screen_size = screen or (SCREEN_WIDTH, SCREEN_HEIGHT)
+        self.program_env = program_env or {}
         self.name = name
         # A function of the run's own folder that gives the program's command-line arguments.
         self.arguments = arguments
         self.xvfb = None
         self.app = None
+        # Programs started beside the first one, in the same X server and folders.
+        self.others = []
         self.display = None
         self.server_files = {}
         self.env = None
@@ -293,7 +305,7 @@ class Session:
         self.xvfb_log = open(os.path.join(self.workdir, "xvfb.log"), "w+")
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-             "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-dpi", str(SCREEN_DPI)],
+             "-screen", "0", f"{self.screen_size[0]}x{self.screen_size[1]}x24", "-dpi", str(SCREEN_DPI)],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.xvfb_log,
             stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -324,6 +336,12 @@ class Session:
             "HOME": os.environ.get("HOME", self.workdir),
             "DISPLAY": f":{self.display}",
             "XDG_RUNTIME_DIR": runtime,
+            # What the program keeps (its recovery files, the file dialog's history) stays in
+            # the run's own folder, never in the user's.
+            "XDG_STATE_HOME": os.path.join(self.workdir, "state"),
+            "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
+            "XDG_DATA_HOME": os.path.join(self.workdir, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
             # No session bus: Qt would otherwise launch one, and it would outlive the run.
@@ -342,16 +360,40 @@ class Session:
             "QT_QPA_PLATFORMTHEME": "",
             "QT_ENABLE_HIGHDPI_SCALING": "0",
         })
+        env.update(self.program_env)
         env.update(extra_env or {})
-        self.app_log = open(os.path.join(self.workdir, "program.log"), "w+")
+        # Every run of the program in the session writes to the same log, one after another.
+        self.app_log = open(os.path.join(self.workdir, "program.log"), "a+")
         arguments = self.arguments(self.workdir) if self.arguments else []
         self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=_die_with_parent)
 
+    def start_again(self, extra_env=None):
+        """Starts the program once more on the same X server, with the same folders; the run
+        before must have ended."""
+        if self.app is not None and self.app.poll() is None:
+            raise Failure("the program still runs; it cannot be started again")
+        self.step("start the program again")
+        self._start_program(extra_env)
+
+    def start_beside(self):
+        """Starts a second program beside the running one; `self.app` is the new one, and the
+        first is returned."""
+        self.step("start a second program beside the first")
+        first = self.app
+        self.others.append(first)
+        self._start_program()
+        return first
+
     def _stop_all(self):
         """Stops the program and the X server; returns what was left behind."""
         problems = []
+        for other in self.others:
+            _stop_group(other, grace=3)
+            if _group_alive(other.pid):
+                problems.append("a process of an earlier program survived its stop")
+        self.others = []
         if self.app is not None:
             _stop_group(self.app, grace=3)
             if _group_alive(self.app.pid):
@@ -455,9 +497,25 @@ class Session:
         return [int(w) for w in result.stdout.split()]
 
     def windows_named(self, caption, visible_only=True):
+        """The windows of the running program with that caption."""
         pattern = "^" + re.escape(caption) + "$"
         args = ["--onlyvisible"] if visible_only else []
-        return self.search(*args, "--name", pattern)
+        return self.search("--all", *args, "--pid", self.app.pid, "--name", pattern)
+
+    def caption(self, window):
+        """The caption a window shows, as the desktop reads it."""
+        return self.x("xdotool", "getwindowname", window.id).stdout.rstrip("\n")
+
+    def expect_caption(self, window, caption, timeout=DEFAULT_TIMEOUT):
+        self.step(f"expect the caption {caption!r}")
+
+        def probe():
+            shown = self.caption(window)
+            if shown != caption:
+                raise Failure(f"it is {shown!r}")
+            return True
+
+        self.wait_for(f"the caption {caption!r}", probe, timeout)
 
     def map_state(self, wid):
         result = self.x("xwininfo", "-id", wid, check=False)
@@ -658,7 +716,13 @@ def run_scenarios(scenarios, argv):
     try:
         # A scenario that needs the program started with arguments says which.
         arguments = getattr(scenarios[name], "program_arguments", None)
-        with Session(program, label, arguments and (lambda d: arguments(d, *args))) as session:
+        # A scenario that needs a screen of its own, or more in the program's environment,
+        # says which from its arguments.
+        screen = getattr(scenarios[name], "screen", None)
+        program_env = getattr(scenarios[name], "program_env", None)
+        with Session(program, label, arguments and (lambda d: arguments(d, *args)),
+                     screen=screen and screen(*args),
+                     program_env=program_env and program_env(*args)) as session:
             scenarios[name](session, *args)
     except Failure as e:
         print(f"FAIL {label}: {e}", file=sys.stderr)

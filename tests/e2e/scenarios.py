@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design  # noqa: E402
-from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
+from harness import (FRAME_ALLOWANCE, SCREEN_HEIGHT, SCREEN_WIDTH, Failure, close, ink_columns,  # noqa: E402
                      luminance, run_scenarios)
 
 # A text cursor is one column of ink; a typed word is many.
@@ -51,12 +51,14 @@ def box_ink(image, window, element):
 # -- steps a user takes ----------------------------------------------------------------------
 
 
-def leave_splash(s):
+def leave_splash(s, first_page=design.frmQA1, focused=True):
+    """A key on the splash screen leads to the first page. With focused false, a question over
+    the first page may hold the keys."""
     splash = s.splash()
     splash.check_size()
     splash.check_centred()
     s.key("x")
-    qa1 = s.window(design.frmQA1)
+    qa1 = s.window(first_page, focused=focused)
     s.wait_gone(splash)
     qa1.check_size()
     qa1.check_centred()
@@ -239,16 +241,14 @@ def expect_diagram(s, diagram, inputs, outputs):
 
 
 def splash(s):
-    """Arrow, function and Shift keys and clicks leave the splash alone; a letter leaves it
-    for the first page, and the letter is not typed there."""
+    """Arrow, function and Shift keys leave the splash alone; a click leads on to the first
+    page, and so does a letter on a fresh run, which is not typed there."""
     window = s.splash()
     window.check_size()
     window.check_centred()
     s.key("Right")
     s.key("F5")
     s.key("shift")
-    s.click(window, "imgLogo")
-    s.click(window, "Label6")
 
     def unchanged():
         if s.map_state(window.id) != "IsViewable":
@@ -257,14 +257,14 @@ def splash(s):
             return "the first page came up"
         return None
 
-    s.stays("the splash screen waits through keys that type nothing, and clicks", unchanged)
-    s.key("q")
+    s.stays("the splash screen waits through keys that type nothing", unchanged)
+    s.click(window, "Label6")
     qa1 = s.window(design.frmQA1)
     s.wait_gone(window)
 
     s.expect_screen("an empty txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") <= EMPTY_INK
-                    else "the key that left the splash was typed into txtSystemName")
+                    else "the click that left the splash typed into txtSystemName")
     s.type("typed")
     s.expect_screen("typing reaching txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") >= TYPED_INK
@@ -486,13 +486,19 @@ def print_diagram(s):
 # -- answers files, export and the clipboard -------------------------------------------------
 
 
-def file_dialog(s, title, owner, path):
-    """Types a whole path into a file dialog's name box and accepts it."""
+def file_dialog(s, title, owner, path, question=None):
+    """Types a whole path into a file dialog's name box and accepts it. With `question`, a
+    message box of that title follows the dialog over its owner, and is returned."""
     dialog = s.window(design.MessageBox(title))
     s.key("ctrl+a")
     s.type(path)
     s.key("Return")
-    s.dialog_closed(dialog, owner)
+    if question is None:
+        s.dialog_closed(dialog, owner)
+        return None
+    s.wait_for("the file dialog to close",
+               lambda: s.map_state(dialog.id) in ("destroyed", "IsUnMapped"))
+    return s.message_box(question, owner)
 
 
 def read_answers(path):
@@ -516,10 +522,13 @@ def save_open(s):
         s.click(qa1, element)
         s.type(text)
     typed = box_ink(s.screenshot(), qa1, "txtSystemName")
+    s.expect_caption(qa1, "Template Information")
     path = os.path.join(s.workdir, "saved answers.tessaline")
     s.key("ctrl+s")
     file_dialog(s, "Save Answers", qa1, path)
     s.wait_for("the answers file", lambda: os.path.exists(path))
+    saved_caption = design.of_file(design.frmQA1, "saved answers.tessaline").caption
+    s.expect_caption(qa1, saved_caption)
     saved = read_answers(path)
     want = {"formatVersion": 1, "SystemName": "Order Handling", "InterfaceName": "Clerk Desk",
             "MaintName": "Self Test", "InputCount": "", "OutputCount": "", "InputEntity1": ""}
@@ -531,16 +540,23 @@ def save_open(s):
     s.expect_screen("the changed name", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") < typed / 2
                     else "txtSystemName still shows the long name")
+    s.expect_caption(qa1, saved_caption + "*")
     s.key("ctrl+o")
-    file_dialog(s, "Open Answers", qa1, path)
+    # The changed name is not saved: the file replaces it only once the user says so.
+    question = file_dialog(s, "Open Answers", qa1, path, question="Tessaline")
+    s.key("o")
+    s.dialog_closed(question, qa1)
     s.expect_screen("the saved name back in txtSystemName", lambda image: None
                     if box_ink(image, qa1, "txtSystemName") >= typed - 1
                     else "txtSystemName does not show the saved name")
+    s.expect_caption(qa1, saved_caption)
 
     replace_text(s, qa1, "txtMaintName", "Changed")
+    s.expect_caption(qa1, saved_caption + "*")
     s.key("ctrl+s")
     s.wait_for("the change in the same file",
                lambda: read_answers(path)["MaintName"] == "Changed")
+    s.expect_caption(qa1, saved_caption)
     if s.windows_named("Save Answers", visible_only=False):
         raise Failure("the second Ctrl+S asked for a name again")
 
@@ -561,8 +577,8 @@ def answers_for_open(folder):
 
 def open_from_command_line(s):
     """`tessaline FILE`: the splash as always, then every page holds the file's values, and
-    the forward commands alone lead to the file's diagram."""
-    qa1 = leave_splash(s)
+    the forward commands alone lead to the file's diagram, every window named after it."""
+    qa1 = leave_splash(s, design.of_file(design.frmQA1, "plant.tessaline"))
     colours = page_colours(s, qa1)
 
     def names_shown(image):
@@ -573,17 +589,17 @@ def open_from_command_line(s):
 
     s.expect_screen("the file's names on the first page", names_shown)
     s.click(qa1, "cmdNext")
-    qa2 = s.window(design.frmQA2)
+    qa2 = s.window(design.of_file(design.frmQA2, "plant.tessaline"))
     s.wait_gone(qa1, "hidden")
     expect_rows(s, qa2, "txtInputEntity", "txtInputDataFlow", "4", colours,
                 ink={k: True for k in range(1, 5)})
     s.click(qa2, "cmdNext")
-    qa3 = s.window(design.frmQA3)
+    qa3 = s.window(design.of_file(design.frmQA3, "plant.tessaline"))
     s.wait_gone(qa2, "hidden")
     expect_rows(s, qa3, "txtOutputEntity", "txtOutputDataFlow", "2", colours,
                 ink={1: True, 2: True})
     s.click(qa3, "cmdSubmit")
-    diagram = s.window(design.frmDiagram)
+    diagram = s.window(design.of_file(design.frmDiagram, "plant.tessaline"))
     s.wait_gone(qa3, "hidden")
     expect_diagram(s, diagram, "4", "2")
 
@@ -616,7 +632,8 @@ def clipboard(s, target):
 
 def export_copy(s):
     """Ctrl+Shift+E writes the diagram in the format its name gives; Ctrl+C puts it on the
-    clipboard as PNG and SVG, which another program reads back."""
+    clipboard as PNG and SVG, and as the text of a Mermaid flowchart, which another program
+    reads back."""
     _qa3, diagram, _colours = run_wizard(s, "2", "3")
     names = {"Order", "Handling", "Clerk", "Desk", "Self", "Test", "flow"}
     names |= {entity_name(j) for j in range(1, 4)}
@@ -633,6 +650,8 @@ def export_copy(s):
     targets = s.wait_for("the diagram on the clipboard", lambda: (lambda t: t if t and all(
         m in t.decode().split() for m in ("image/png", "image/svg+xml")) else None)(
         clipboard(s, "TARGETS")))
+    if "text/plain" not in targets.decode().split():
+        raise Failure(f"the clipboard has no text: {targets.decode().split()}")
     s.step(f"clipboard targets: {targets.decode().split()}")
     size = png_size(clipboard(s, "image/png"))
     want = (design.px(design.frmDiagram.width) * 2,
@@ -642,6 +661,13 @@ def export_copy(s):
     missing = names - svg_words(clipboard(s, "image/svg+xml"))
     if missing:
         raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")
+    text = clipboard(s, "UTF8_STRING").decode("utf-8")
+    if text.splitlines()[:2] != ["%% System context diagram, written by Tessaline",
+                                 "flowchart LR"]:
+        raise Failure(f"the clipboard's text is no Mermaid flowchart: {text[:80]!r}")
+    missing = names - set(" ".join(re.findall(r'"([^"]*)"', text)).split())
+    if missing:
+        raise Failure(f"the clipboard's Mermaid text lacks {sorted(missing)}")
 
 
 def print_queue(s):
@@ -808,6 +834,85 @@ def take_screenshots(s, folder, stored=None):
                           f"{png_file_size(kept)}: run scripts/take-screenshots.sh")
 
 
+MINIMUM_FIT_SCALE = 0.75
+
+
+def _fit_scale(factor):
+    return float(factor)
+
+
+def fit_screen(width, height, factor):
+    """The X screen of a logical width x height at a scale factor, in device pixels."""
+    scale = _fit_scale(factor)
+    return round(int(width) * scale), round(int(height) * scale)
+
+
+def expect_fitted(s, window, width, height, factor, centred=True):
+    """The window with its frame lies wholly on the screen, drawn at the design size where
+    that fits and never below the legible floor where it does not."""
+    scale = _fit_scale(factor)
+    screen_w, screen_h = fit_screen(width, height, factor)
+    window.refresh_geometry()
+    left, top, right, bottom = (round(m * scale) for m in FRAME_ALLOWANCE)
+    x, y, w, h = window.x, window.y, window.width, window.height
+    name = window.form.name
+    if x < 0 or y < 0 or x + w + left + right > screen_w + 1 or y + h + top + bottom > screen_h + 1:
+        raise Failure(f"{name} at ({x}, {y}) {w}x{h} with its frame does not fit the "
+                      f"{screen_w}x{screen_h} screen")
+    design_w = design.px(window.form.width) * scale
+    design_h = design.px(window.form.height) * scale
+    fits = (design_w + (left + right) <= screen_w and design_h + (top + bottom) <= screen_h)
+    if fits and (abs(w - design_w) > 2 or abs(h - design_h) > 2):
+        raise Failure(f"{name} is {w}x{h}, its design {design_w:.0f}x{design_h:.0f} fits")
+    if w < MINIMUM_FIT_SCALE * design_w - 2 or h < MINIMUM_FIT_SCALE * design_h - 2:
+        raise Failure(f"{name} is {w}x{h}, below the floor of its design "
+                      f"{design_w:.0f}x{design_h:.0f}")
+    # Centred across where there is room for that.
+    if centred and fits and abs((screen_w - w - left - right) / 2 - x) > 2:
+        raise Failure(f"{name} at x = {x} is not centred on the {screen_w} pixels wide screen")
+
+
+def _help_round_trip(s, page, helper_form, width, height, factor):
+    s.key("F1")
+    helper = s.window(helper_form)
+    # Centred on its page, which the help run checks.
+    expect_fitted(s, helper, width, height, factor, centred=False)
+    s.key("Escape")
+    s.wait_gone(helper)
+    s.wait_for("the page to take the focus back", lambda: s.focused() == page.id)
+
+
+def fit(s, width, height, factor):
+    """A whole walk by keyboard on a small or scaled screen: every window, the help windows
+    too, lies on the screen with its title bar and its buttons."""
+    check = lambda w: expect_fitted(s, w, width, height, factor)  # noqa: E731
+    splash = s.splash()
+    check(splash)
+    s.key("x")
+    qa1 = s.window(design.frmQA1)
+    check(qa1)
+    _help_round_trip(s, qa1, design.frmHelp1, width, height, factor)
+    for text in ("Order Handling", "Clerk Desk"):
+        s.type(text)
+        s.key("Tab")
+    s.type("Self Test")
+    s.key("Return")
+    for page_form, helper_form in ((design.frmQA2, design.frmHelp2),
+                                   (design.frmQA3, design.frmHelp3)):
+        page = s.window(page_form)
+        check(page)
+        _help_round_trip(s, page, helper_form, width, height, factor)
+        s.type("6")
+        fill_rows(s, page, "", "", "6", by="keyboard")
+        s.key("Return")
+    diagram = s.window(design.frmDiagram)
+    check(diagram)
+
+
+fit.screen = fit_screen
+fit.program_env = lambda width, height, factor: {"QT_SCALE_FACTOR": factor}
+
+
 SCENARIOS = {
     "splash": splash,
     "empty-next": empty_next,
@@ -824,6 +929,7 @@ SCENARIOS = {
     "print-double-click": print_double_click,
     "icon": windows_carry_the_icon,
     "screenshots": take_screenshots,
+    "fit": fit,
 }
 
 if __name__ == "__main__":

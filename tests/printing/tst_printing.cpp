@@ -6,6 +6,7 @@
 
 #include "diagram/DiagramCanvas.h"
 #include "diagram/DiagramWindow.h"
+#include "output/PrintService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,11 +261,12 @@ Printed pressPrint(ProgramUnderTest& program, int clicks = 1,
     if (!diagram || !QTest::qWaitForWindowActive(diagram))
         return p;
     const QImage before = diagram->canvas().grab().toImage();
-    const auto started = QObject::connect(&forms, &WindowLayer::pagePrinting, [&](WindowName) {
-        for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
-            p.buttonsVisible << button(diagram, name)->isVisible();
-    });
-    const auto finished = QObject::connect(&forms, &WindowLayer::printFinished,
+    const auto started =
+        QObject::connect(&PrintService::of(forms), &PrintService::pagePrinting, [&](WindowName) {
+            for (const char* name : {"cmdBack", "cmdPrint", "cmdExit"})
+                p.buttonsVisible << button(diagram, name)->isVisible();
+        });
+    const auto finished = QObject::connect(&PrintService::of(forms), &PrintService::printFinished,
                                            [&](WindowName, const Printing::Outcome& o) {
                                                ++p.outcomes;
                                                p.outcome = o;
@@ -572,7 +574,7 @@ private slots:
                               button(diagram, "cmdBack")->geometry().center());
             QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0 && counter.keys > 0, 5000);
             answered = true;
-            stillPrinting = program.forms().isPrinting();
+            stillPrinting = PrintService::of(program.forms()).isBusy();
             // The title-bar close box, too, waits for the outcome.
             closeThroughWindowSystem(diagram);
             navigated = program.forms().isVisible(WindowName::frmQA3) ||
@@ -658,7 +660,7 @@ private slots:
                 print->accept();
             }
         });
-        QSignalSpy finished(&forms, &WindowLayer::printFinished);
+        QSignalSpy finished(&PrintService::of(forms), &PrintService::printFinished);
         QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
@@ -711,9 +713,9 @@ private slots:
             ++dialogs;
             dialog->close();
         });
-        QSignalSpy finished(&forms, &WindowLayer::printFinished);
+        QSignalSpy finished(&PrintService::of(forms), &PrintService::printFinished);
         QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(forms.isPrinting());
+        QVERIFY(PrintService::of(forms).isBusy());
         QVERIFY(!buttonsVisible(diagram));
         // A second Ctrl+P meanwhile starts nothing.
         QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
@@ -721,7 +723,8 @@ private slots:
         diagram->canvas().installEventFilter(&counter);
         diagram->canvas().update();
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 5000);
-        QVERIFY2(forms.isPrinting(), "the window answered only once the print system had");
+        QVERIFY2(PrintService::of(forms).isBusy(),
+                 "the window answered only once the print system had");
         diagram->canvas().removeEventFilter(&counter);
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
@@ -747,7 +750,7 @@ private slots:
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog))
                 preview->reject();
         });
-        QSignalSpy finished(&forms, &WindowLayer::printFinished);
+        QSignalSpy finished(&PrintService::of(forms), &PrintService::printFinished);
         diagram->command(QStringLiteral("mnuPrint"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();

@@ -5,6 +5,8 @@
 
 #include "shell/WindowLayer.h"
 
+#include <utility>
+
 namespace {
 
 const QString fillMessage = QStringLiteral("You must fill the text box(s) !");
@@ -254,7 +256,8 @@ void ReferenceModel::show(WindowName window) {
             break;
         case WindowName::frmDiagram:
             populateDiagram();
-            setFocus(window, QStringLiteral("cmdBack"));
+            // The diagram opens on its default button, so Enter prints.
+            setFocus(window, QStringLiteral("cmdPrint"));
             break;
         case WindowName::frmHelp1:
         case WindowName::frmHelp2:
@@ -266,7 +269,24 @@ void ReferenceModel::show(WindowName window) {
     m_state[window] = WindowState::Visible;
 }
 
+// The help window of a page, which goes when the page is left.
+static std::optional<WindowName> helpOf(WindowName page) {
+    switch (page) {
+    case WindowName::frmQA1:
+        return WindowName::frmHelp1;
+    case WindowName::frmQA2:
+        return WindowName::frmHelp2;
+    case WindowName::frmQA3:
+        return WindowName::frmHelp3;
+    default:
+        return std::nullopt;
+    }
+}
+
 void ReferenceModel::hide(WindowName window) {
+    if (isLoaded(window) && m_state[window] == WindowState::Visible)
+        if (const std::optional<WindowName> help = helpOf(window))
+            unload(*help);
     if (isLoaded(window))
         m_state[window] = WindowState::Hidden;
 }
@@ -274,6 +294,9 @@ void ReferenceModel::hide(WindowName window) {
 void ReferenceModel::unload(WindowName window) {
     m_state[window] = WindowState::NotLoaded;
     m_focus.erase(window);
+    if (const std::optional<WindowName> help = helpOf(window))
+        if (isLoaded(*help))
+            unload(*help);
 }
 
 void ReferenceModel::unloadAll() {
@@ -442,8 +465,16 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::listKey(WindowName page, List
 void ReferenceModel::pick(WindowName page, int count) {
     EntityPage& p = page == WindowName::frmQA2 ? m_inputs : m_outputs;
     for (int row = count + 1; row <= 6; ++row) {
+        if (row <= p.count) {
+            p.keptEntity[row - 1] = p.entity[row - 1];
+            p.keptFlow[row - 1] = p.flow[row - 1];
+        }
         p.entity[row - 1].clear();
         p.flow[row - 1].clear();
+    }
+    for (int row = p.count + 1; row <= count; ++row) {
+        p.entity[row - 1] = std::exchange(p.keptEntity[row - 1], QString());
+        p.flow[row - 1] = std::exchange(p.keptFlow[row - 1], QString());
     }
     p.count = count;
     setFocus(page, entityStem(page) + QLatin1String("1"));
@@ -498,7 +529,8 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::press(WindowName window, cons
 QList<ReferenceModel::ExpectedBox> ReferenceModel::systemNext() {
     const WindowName page = WindowName::frmQA1;
     for (const QString& box : textBoxes(page)) {
-        if (boxText(page, box).isEmpty()) {
+        // White space alone fills no box.
+        if (boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
             return {
                 ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
@@ -519,7 +551,7 @@ QList<ReferenceModel::ExpectedBox> ReferenceModel::entityForward(WindowName page
         return {ExpectedBox{countMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};
     }
     for (const QString& box : textBoxes(page)) {
-        if (isEnabled(page, box) && boxText(page, box).isEmpty()) {
+        if (isEnabled(page, box) && boxText(page, box).trimmed().isEmpty()) {
             setFocus(page, box);
             return {
                 ExpectedBox{fillMessage, MessageButtons::Ok, MessageIcon::Information, tessaline}};

@@ -38,6 +38,8 @@ public:
     struct EntityPage {
         int count = 0; // 0: no count picked yet
         std::array<QString, 6> entity{}, flow{};
+        // What the rows that a smaller count closed held, to show again when they open.
+        std::array<QString, 6> keptEntity{}, keptFlow{};
     };
 
     // One shown slot of the diagram: which slot (1 to 6 from the top) and its two captions.
