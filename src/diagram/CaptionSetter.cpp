@@ -84,8 +84,17 @@ std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
     return attempts;
 }
 
-CaptionSetter::CaptionSetter(CanvasElementDesign label)
-    : m_label(std::move(label)) {
+const QFont& CaptionFonts::font(const FontSpec& designed, qreal points) {
+    for (const Made& made : m_made)
+        if (made.points == points && made.designed == designed)
+            return made.font;
+    m_made.push_back({designed, points, CaptionSetter::font(designed, points)});
+    return m_made.back().font;
+}
+
+CaptionSetter::CaptionSetter(CanvasElementDesign label, CaptionFonts* fonts)
+    : m_label(std::move(label))
+    , m_fonts(fonts) {
     if (m_label.font)
         m_attempts = attemptsFor(m_label.font->points);
 }
@@ -114,7 +123,10 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
     const qreal lineWidth = asDesigned ? m_label.width : textRoom();
     const qreal widthScale = attempt.widthScale;
     LineSetting setting{
-        std::make_unique<QTextLayout>(text, font(*m_label.font, attempt.points)), {}, true};
+        std::make_unique<QTextLayout>(text, m_fonts ? m_fonts->font(*m_label.font, attempt.points)
+                                                    : font(*m_label.font, attempt.points)),
+        {},
+        true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
     const qreal lineHeight = lineSpacing(layout);

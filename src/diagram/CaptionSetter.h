@@ -51,6 +51,22 @@ struct CaptionLayout {
     void draw(QPainter& painter) const;
 };
 
+// The fonts a drawing's captions are set in, each made once: the captions in one face and
+// size share one font, and with it Qt's look-up of the font's engine.
+class CaptionFonts {
+public:
+    // The font of CaptionSetter::font(designed, points).
+    const QFont& font(const FontSpec& designed, qreal points);
+
+private:
+    struct Made {
+        FontSpec designed;
+        qreal points = 0;
+        QFont font;
+    };
+    std::vector<Made> m_made;
+};
+
 // Sets a caption inside its label. The rule: from the top edge, left or centred, broken
 // between words; a line that does not fit wholly above the bottom edge is not drawn, nor is any
 // below it. A caption that this cuts short is set again through a list of attempts: with a
@@ -72,8 +88,9 @@ public:
     static constexpr int widthStepPercent = 5;
     static constexpr int narrowestPercent = 75;
 
-    // A setter for a label of the drawing; an element without a font sets no caption.
-    explicit CaptionSetter(CanvasElementDesign label);
+    // A setter for a label of the drawing; an element without a font sets no caption. A
+    // drawing's setters may share `fonts`, which must outlive them.
+    explicit CaptionSetter(CanvasElementDesign label, CaptionFonts* fonts = nullptr);
 
     // The caption set by the first attempt that holds it whole.
     CaptionLayout set(const QString& caption) const;
@@ -116,5 +133,6 @@ private:
     qreal alignedX(qreal lineWidth) const;
 
     CanvasElementDesign m_label;
+    CaptionFonts* m_fonts = nullptr;
     std::vector<Attempt> m_attempts;
 };

@@ -184,7 +184,8 @@ const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     CachedCaption& cached = m_captions[index];
     const QString caption = m_model.caption(index);
     if (!cached.layout.layout || cached.caption != caption)
-        cached = CachedCaption{caption, CaptionSetter(m_model.design(index)).set(caption)};
+        cached = CachedCaption{caption,
+                               CaptionSetter(m_model.design(index), &m_captionFonts).set(caption)};
     return cached.layout;
 }
 

@@ -97,4 +97,6 @@ private:
     DiagramCanvasModel m_model;
     // One entry per element of the model; an entry without a layout is set on the next paint.
     mutable std::vector<CachedCaption> m_captions;
+    // The fonts the captions are set in, shared by every label of this drawing.
+    mutable CaptionFonts m_captionFonts;
 };
