@@ -408,7 +408,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         if (written.endsWith(u".png")) {
             const QImage image = QImage::fromData(readAll(dir.filePath(written)));
-            QCOMPARE(image.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
+            // The same picture as the command line's, whatever the screen.
+            QCOMPARE(image.size(), DiagramExport::defaultPngSize(DiagramCanvas::frame().size()));
         }
         // A text format holds the record the window shows.
         if (const auto format = DiagramExport::formatOfPath(written);
@@ -450,7 +451,7 @@ private slots:
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-        QCOMPARE(png.size(), QSize(1518, 1314) * diagram->devicePixelRatioF());
+        QCOMPARE(png.size(), DiagramExport::defaultPngSize(DiagramCanvas::frame().size()));
         QXmlStreamReader svg(data->data(QStringLiteral("image/svg+xml")));
         QStringList texts;
         while (!svg.atEnd()) {

@@ -231,15 +231,16 @@ private slots:
         QTest::addColumn<QString>("output"); // "-": standard output
         QTest::addColumn<QString>("format");
         QTest::addColumn<QSize>("pngSize");
+        const QSize twiceTheFrame = DiagramExport::defaultPngSize(DiagramCanvas::frame().size());
         // clang-format off
         QTest::newRow("pdf") << QStringList{"--export", "d.pdf", "good.tessaline"} << "d.pdf" << "pdf" << QSize();
         QTest::newRow("svg") << QStringList{"--export", "d.svg", "good.tessaline"} << "d.svg" << "svg" << QSize();
-        QTest::newRow("png") << QStringList{"--export", "d.png", "good.tessaline"} << "d.png" << "png" << QSize(1518, 1314);
-        QTest::newRow("PNG, upper-case name") << QStringList{"-e", "D.PNG", "good.tessaline"} << "D.PNG" << "png" << QSize(1518, 1314);
+        QTest::newRow("png") << QStringList{"--export", "d.png", "good.tessaline"} << "d.png" << "png" << twiceTheFrame;
+        QTest::newRow("PNG, upper-case name") << QStringList{"-e", "D.PNG", "good.tessaline"} << "D.PNG" << "png" << twiceTheFrame;
         QTest::newRow("png of a size") << QStringList{"--export", "s.png", "--size", "800x600", "good.tessaline"} << "s.png" << "png" << QSize(800, 600);
         QTest::newRow("format over the name") << QStringList{"--export", "d.out", "--format", "svg", "good.tessaline"} << "d.out" << "svg" << QSize();
         QTest::newRow("svg to standard output") << QStringList{"--export", "-", "--format", "svg", "good.tessaline"} << "-" << "svg" << QSize();
-        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << QSize(1518, 1314);
+        QTest::newRow("export over -platform") << QStringList{"-platform", "xcb", "--export", "p.png", "good.tessaline"} << "p.png" << "png" << twiceTheFrame;
         QTest::newRow("pdf to standard output") << QStringList{"--export", "-", "-f", "PDF", "good.tessaline"} << "-" << "pdf" << QSize();
         QTest::newRow("mmd") << QStringList{"--export", "d.mmd", "good.tessaline"} << "d.mmd" << "mermaid" << QSize();
         QTest::newRow("md") << QStringList{"--export", "README.md", "good.tessaline"} << "README.md" << "md" << QSize();
@@ -291,14 +292,11 @@ private slots:
         } else {
             const QImage image = QImage::fromData(bytes, "PNG");
             QCOMPARE(image.size(), pngSize);
-            // At its own size the drawing fills the picture: its background reaches the
-            // middle of each edge.
-            if (pngSize == QSize(1518, 1314)) {
-                const QRgb background = image.pixel(image.width() / 2, 2);
-                QCOMPARE(image.pixel(2, image.height() / 2), background);
-                QCOMPARE(image.pixel(image.width() - 3, image.height() / 2), background);
-                QCOMPARE(image.pixel(image.width() / 2, image.height() - 3), background);
-            }
+            // The drawing lies on opaque white, which reaches every edge.
+            for (const QPoint& edge : {QPoint(image.width() / 2, 2), QPoint(2, image.height() / 2),
+                                       QPoint(image.width() - 3, image.height() / 2),
+                                       QPoint(image.width() / 2, image.height() - 3)})
+                QCOMPARE(QColor(image.pixel(edge)), QColor(Qt::white));
         }
     }
 
@@ -408,9 +406,11 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(QStringLiteral("printed.pdf")));
-        printer.setPageLayout(PageLayout::defaultLayout());
-        QVERIFY(PageLayout::paintPage(printer, printer.pageLayout(), DiagramCanvas::twipsSize(),
-                                      [&canvas](QPainter& p) { canvas.paintInTwips(p); }));
+        const QSizeF frame = DiagramCanvas::frame().size();
+        printer.setPageLayout(PageLayout::pageFor(QPageSize(), frame));
+        QVERIFY(PageLayout::paintPage(
+            printer, printer.pageLayout(), frame, [&canvas](QPainter& p) { canvas.paintOutput(p); },
+            PageLayout::Orientation::AsGiven));
 
         // pdftotext's word boxes, in points, rounded to a tenth.
         const auto words = [](const QString& bbox) {

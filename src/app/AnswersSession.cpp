@@ -6,6 +6,7 @@
 #include "pages/EntityPage.h"
 #include "pages/SystemPage.h"
 #include "record/AnswersFile.h"
+#include "shell/FileFolders.h"
 #include "shell/Form.h"
 #include "shell/WindowLayer.h"
 
@@ -108,6 +109,10 @@ void AnswersSession::updateCaption(WindowName window) {
 
 void AnswersSession::fileChanged(const QString& path, const TemplateRecord& record) {
     m_currentFile = path;
+    // The diagram names its exports after the file, and the dialogs start in its folder.
+    m_forms.setAnswersFile(path);
+    if (!path.isEmpty())
+        FileFolders::remember(path);
     m_fileRecord = record;
     m_differing = 0;
     for (const RecordField& field : recordFields())
@@ -181,9 +186,10 @@ bool AnswersSession::save(bool askForName) {
     QString path = m_currentFile;
     if (askForName || path.isEmpty()) {
         const QString suggested =
-            path.isEmpty() ? QDir::home().filePath(
-                                 tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
-                           : path;
+            path.isEmpty()
+                ? QDir(FileFolders::lastUsed())
+                      .filePath(tr("Untitled.%1").arg(QLatin1String(AnswersFile::extension)))
+                : path;
         path = m_forms
                    .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Save,
                                                 .title = tr("Save Answers"),
@@ -195,6 +201,7 @@ bool AnswersSession::save(bool askForName) {
             return false;
         if (QFileInfo(path).suffix().isEmpty())
             path += u'.' + QLatin1String(AnswersFile::extension);
+        FileFolders::remember(path);
     }
     const QString problem = AnswersFile::write(path, record);
     if (!problem.isEmpty()) {
@@ -208,7 +215,7 @@ bool AnswersSession::save(bool askForName) {
 
 bool AnswersSession::open() {
     const QString folder =
-        m_currentFile.isEmpty() ? QDir::homePath() : QFileInfo(m_currentFile).absolutePath();
+        m_currentFile.isEmpty() ? FileFolders::lastUsed() : QFileInfo(m_currentFile).absolutePath();
     const QString path = m_forms
                              .fileDialog(dialogParent(), {.mode = FileDialogRequest::Mode::Open,
                                                           .title = tr("Open Answers"),

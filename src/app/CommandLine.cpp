@@ -126,7 +126,7 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     const QCommandLineOption sizeOption(
         {QStringLiteral("s"), QStringLiteral("size")},
         QStringLiteral("The size of an exported PNG in pixels (default: twice "
-                       "the window's size)."),
+                       "the diagram's size on the screen)."),
         QStringLiteral("WIDTHxHEIGHT"));
     parser.addOption(exportOption);
     parser.addOption(formatOption);
@@ -225,8 +225,8 @@ int exportDiagram(QApplication& app, const Request& request) {
         DiagramCanvas canvas(nullptr);
         populateDiagram(canvas.model(), *answers.record);
         bytes = DiagramExport::render(
-            *request.format, DiagramCanvas::twipsSize(), answers.record->SystemName,
-            [&canvas](QPainter& painter) { canvas.paintInTwips(painter); }, request.size);
+            *request.format, DiagramCanvas::frame().size(), answers.record->SystemName,
+            [&canvas](QPainter& painter) { canvas.paintOutput(painter); }, request.size);
     }
     Translations::remove(app);
     if (bytes.isEmpty())

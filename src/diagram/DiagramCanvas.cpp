@@ -6,6 +6,7 @@
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -84,35 +85,80 @@ qreal devicePixelsPerPixel(const QPainter& painter) {
     return painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
 }
 
-QPen hairline(const QPainter& painter, SystemColor color) {
-    // A cosmetic pen keeps its width in device pixels at any scale: one pixel of the layout on
-    // a scaled screen, so the line is as thick as the rest of the drawing; width 0, one device
-    // pixel, on an ordinary screen and a hairline on paper.
-    const qreal width = devicePixelsPerPixel(painter);
-    QPen pen(systemColor(color), width > 1 ? width : 0);
-    pen.setCosmetic(true);
-    return pen;
-}
+// One pixel of the layout on an ordinary screen, in twips: the width of every line of an
+// output, whatever its size or resolution.
+constexpr qreal outputPixel = Twips::perInch / 96.0;
 
-// A one-pixel border on the rectangle's outermost device pixels: the hairline runs half a pixel
-// inside the edges, so on the screen it lands on the pixels that the fill covers, and on paper
-// it stays visible however fine the printer's resolution.
-void drawBorder(QPainter& painter, const QRectF& rect, SystemColor color) {
-    const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
-    painter.setPen(hairline(painter, color));
+// What the drawing's colours and lines are for one paint: the screen's theme and pixels, or
+// the light look and scalable lines that every output has.
+class Ink {
+public:
+    Ink(const QPainter& painter, CanvasLook look)
+        : m_look(look)
+        , m_palette(look == CanvasLook::Screen ? QGuiApplication::palette() : lightDesktopPalette())
+        , m_deviceScale(devicePixelsPerPixel(painter))
+        , m_devicePixel(pixelInTwips(painter)) {}
+
+    QColor color(SystemColor role) const {
+        // The window's face is the paper the diagram is drawn on.
+        if (m_look == CanvasLook::Paper && role == SystemColor::ButtonFace)
+            return QColor(Qt::white);
+        return systemColor(role, m_palette);
+    }
+
+    // One pixel of the layout, in twips.
+    qreal pixel() const {
+        return m_look == CanvasLook::Screen ? m_devicePixel * m_deviceScale : outputPixel;
+    }
+
+    // Whether the drawing keeps inside its clip by its own geometry, as in a vector file.
+    bool clipsByGeometry() const { return m_look == CanvasLook::Paper; }
+
+    // How far a caption stays inside its label's border, in twips.
+    qreal borderInset() const { return m_look == CanvasLook::Screen ? m_devicePixel : outputPixel; }
+
+    QPen pen(SystemColor role) const {
+        if (m_look == CanvasLook::Paper) {
+            // In the drawing's own units, so the line scales with a page or a picture of any
+            // size, and every renderer of a vector file draws it the same.
+            QPen pen(color(role), outputPixel);
+            pen.setCosmetic(false);
+            return pen;
+        }
+        // A cosmetic pen keeps its width in device pixels at any scale: one pixel of the
+        // layout on a scaled screen, so the line is as thick as the rest of the drawing; width
+        // 0, one device pixel, on an ordinary screen.
+        QPen pen(color(role), m_deviceScale > 1 ? m_deviceScale : 0);
+        pen.setCosmetic(true);
+        return pen;
+    }
+
+private:
+    CanvasLook m_look;
+    QPalette m_palette;
+    qreal m_deviceScale;
+    qreal m_devicePixel;
+};
+
+// A one-pixel border on the rectangle's outermost pixels: the line runs half a pixel inside
+// the edges, so on the screen it lands on the pixels that the fill covers.
+void drawBorder(QPainter& painter, const Ink& ink, const QRectF& rect, SystemColor color) {
+    const qreal half = ink.pixel() / 2;
+    painter.setPen(ink.pen(color));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
 
 // A caption set narrower is laid out wider and drawn through a horizontal scale, which every
 // paint engine keeps (a condensed font would be lost in SVG).
-void drawCaption(QPainter& painter, const CanvasElementDesign& e, const CaptionLayout& caption) {
+void drawCaption(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
+                 const CaptionLayout& caption) {
     if (caption.isEmpty())
         return;
     painter.save();
-    const qreal inset = e.border ? pixelInTwips(painter) : 0;
+    const qreal inset = e.border ? ink.borderInset() : 0;
     painter.setClipRect(rectOf(e).adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
-    painter.setPen(systemColor(e.foreColor));
+    painter.setPen(ink.color(e.foreColor));
     painter.translate(e.left, e.top);
     if (caption.widthScale != 1)
         painter.scale(caption.widthScale, 1);
@@ -120,37 +166,57 @@ void drawCaption(QPainter& painter, const CanvasElementDesign& e, const CaptionL
     painter.restore();
 }
 
-void drawLabel(QPainter& painter, const CanvasElementDesign& e, const CaptionLayout& caption) {
-    painter.fillRect(rectOf(e), systemColor(e.backColor));
+void drawLabel(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
+               const CaptionLayout& caption) {
+    painter.fillRect(rectOf(e), ink.color(e.backColor));
     if (e.border)
-        drawBorder(painter, rectOf(e), e.foreColor);
-    drawCaption(painter, e, caption);
+        drawBorder(painter, ink, rectOf(e), e.foreColor);
+    drawCaption(painter, ink, e, caption);
 }
 
-void drawShape(QPainter& painter, const CanvasElementDesign& e) {
+void drawShape(QPainter& painter, const Ink& ink, const CanvasElementDesign& e) {
     const QRectF rect = rectOf(e);
     const qreal radius = std::min(rect.width(), rect.height()) / 8;
     painter.save();
     // The corners are the only curves of the drawing; smoothing them keeps them round.
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(systemColor(e.backColor));
+    painter.setBrush(ink.color(e.backColor));
     painter.drawRoundedRect(rect, radius, radius);
     if (e.border) {
-        const qreal px = pixelInTwips(painter) * devicePixelsPerPixel(painter);
-        painter.setPen(hairline(painter, e.foreColor));
+        const qreal px = ink.pixel();
+        painter.setPen(ink.pen(e.foreColor));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(rect.adjusted(px / 2, px / 2, -px / 2, -px / 2), radius, radius);
     }
     painter.restore();
 }
 
-void drawLine(QPainter& painter, const CanvasElementDesign& e) {
-    painter.setPen(hairline(painter, e.foreColor));
+void drawLine(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
+              const QSizeF& client) {
+    painter.setPen(ink.pen(e.foreColor));
     // Through the middle of its pixels, so a line of any whole number of device pixels covers
     // exactly the device pixels of the layout pixels it runs along.
-    const qreal half = pixelInTwips(painter) * devicePixelsPerPixel(painter) / 2;
-    painter.drawLine(QLineF(e.x1, e.y1, e.x2, e.y2).translated(half, half));
+    const qreal half = ink.pixel() / 2;
+    QLineF line(e.x1, e.y1, e.x2, e.y2);
+    if (ink.clipsByGeometry()) {
+        // Kept inside the client area by its end points: a vector file may not keep a clip.
+        auto inside = [&](const QPointF& p) {
+            return QPointF(std::clamp<qreal>(p.x(), 0, client.width() - ink.pixel()),
+                           std::clamp<qreal>(p.y(), 0, client.height() - ink.pixel()));
+        };
+        line = QLineF(inside(line.p1()), inside(line.p2()));
+    }
+    painter.drawLine(line.translated(half, half));
+}
+
+// The bounds of an element as drawn, in twips: a line covers one pixel beyond its end points.
+QRectF boundsOf(const CanvasElementDesign& e) {
+    if (e.kind != CanvasKind::Line)
+        return rectOf(e);
+    return QRectF(QPointF(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
+                  QPointF(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
+        .adjusted(0, 0, outputPixel, outputPixel);
 }
 
 } // namespace
@@ -214,26 +280,51 @@ int DiagramCanvas::labelAt(const QPoint& point) const {
     return -1;
 }
 
-void DiagramCanvas::paintInTwips(QPainter& painter) const {
+QRectF DiagramCanvas::frame() {
+    static const QRectF frame = [] {
+        QRectF bounds;
+        // Every element, shown or not, so that the frame is the same for any answers.
+        for (const CanvasElementDesign& e : DiagramCanvasData::elements())
+            bounds |= boundsOf(e);
+        // A quarter inch of paper around the drawing, as a margin on every output.
+        const qreal margin = Twips::perInch / 4.0;
+        return bounds.intersected(QRectF(QPointF(0, 0), twipsSize()))
+            .adjusted(-margin, -margin, margin, margin);
+    }();
+    return frame;
+}
+
+void DiagramCanvas::paintOutput(QPainter& painter) const {
     painter.save();
+    painter.translate(-frame().topLeft());
+    painter.fillRect(frame(), Qt::white);
+    paintInTwips(painter, CanvasLook::Paper);
+    painter.restore();
+}
+
+void DiagramCanvas::paintInTwips(QPainter& painter, CanvasLook look) const {
+    painter.save();
+    const Ink ink(painter, look);
     const QRectF client(QPointF(0, 0), twipsSize());
     painter.setClipRect(client, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(client, systemColor(SystemColor::ButtonFace));
+    // On paper the window's face is the paper itself, which the output has laid already.
+    if (look == CanvasLook::Screen)
+        painter.fillRect(client, ink.color(SystemColor::ButtonFace));
     for (int i = 0; i < m_model.count(); ++i) {
         if (!m_model.isVisible(i))
             continue;
         const CanvasElementDesign& e = m_model.design(i);
         switch (e.kind) {
         case CanvasKind::Line:
-            drawLine(painter, e);
+            drawLine(painter, ink, e, client.size());
             break;
         case CanvasKind::Label:
-            drawLabel(painter, e, captionLayout(i));
+            drawLabel(painter, ink, e, captionLayout(i));
             break;
         case CanvasKind::Shape:
-            drawShape(painter, e);
+            drawShape(painter, ink, e);
             break;
         }
     }

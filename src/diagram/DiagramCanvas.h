@@ -52,6 +52,11 @@ private:
     QHash<QString, int> m_index;
 };
 
+// How the drawing is coloured: as the desktop's theme shows the window, or as every output
+// (paper, files, the clipboard) has it, the same on any desktop: the design's colours on a
+// light desktop, on white, with lines that scale with the page.
+enum class CanvasLook { Screen, Paper };
+
 // The widget that draws the whole diagram but its buttons. It paints in twips through one
 // scale, so the same routine draws on the screen at any density and on paper as vectors.
 class DiagramCanvas : public QWidget {
@@ -71,7 +76,14 @@ public:
 
     // Draws every shown element from the bottom of the stacking order up. The painter's
     // coordinates must be twips from the top left of the client area.
-    void paintInTwips(QPainter& painter) const;
+    void paintInTwips(QPainter& painter, CanvasLook look = CanvasLook::Screen) const;
+
+    // The part of the client area that outputs show, in twips: the bounds of the drawing's
+    // elements with a margin, without the buttons' band.
+    static QRectF frame();
+    // Draws the diagram as every output has it: the frame's top left at the painter's origin,
+    // on white, in the paper look.
+    void paintOutput(QPainter& painter) const;
 
     // How a label's caption is set, each line's box in twips on the canvas.
     CaptionFit captionFit(const QString& element) const;

@@ -11,6 +11,7 @@
 #include "output/DiagramText.h"
 #include "output/PrintService.h"
 #include "shell/Accessibility.h"
+#include "shell/FileFolders.h"
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 #include "shell/WindowLayer.h"
@@ -208,7 +209,7 @@ void DiagramWindow::setMenuEnabled(bool enabled) {
 
 PageLayout::PaintFunction DiagramWindow::paintFunction() const {
     return [this](QPainter& painter) {
-        m_canvas->paintInTwips(painter);
+        m_canvas->paintOutput(painter);
     };
 }
 
@@ -222,7 +223,7 @@ void DiagramWindow::startPrint(bool withDialog) {
 
     // The buttons come back with the outcome, in printDone.
     const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
-    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::twipsSize(), paintFunction(), this,
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 
@@ -265,7 +266,8 @@ void DiagramWindow::exportDiagram() {
         this,
         {.mode = FileDialogRequest::Mode::Save,
          .title = tr("Export Diagram"),
-         .path = QDir::home().filePath(design().text(design().caption) + QStringLiteral(".pdf")),
+         .path = FileFolders::suggestedPath(forms().answersFile(), design().text(design().caption),
+                                            DiagramExport::extension(Format::Pdf)),
          .filters = names,
          .selectedFilter = names.constFirst()});
     if (answer.path.isEmpty())
@@ -278,28 +280,26 @@ void DiagramWindow::exportDiagram() {
         format = filters[picked].first;
         path += u'.' + DiagramExport::extension(*format);
     }
-    const QByteArray bytes =
-        DiagramExport::isText(*format)
-            ? DiagramExport::renderText(*format, m_record)
-            : DiagramExport::render(
-                  *format, DiagramCanvas::twipsSize(), m_record.SystemName, paintFunction(),
-                  DiagramExport::defaultPngSize(DiagramCanvas::twipsSize(), devicePixelRatioF()));
+    const QByteArray bytes = DiagramExport::isText(*format)
+                                 ? DiagramExport::renderText(*format, m_record)
+                                 : DiagramExport::render(*format, DiagramCanvas::frame().size(),
+                                                         m_record.SystemName, paintFunction());
     const QString problem = bytes.isEmpty() ? tr("the diagram could not be drawn")
                                             : DiagramExport::writeFile(path, bytes);
-    if (!problem.isEmpty())
+    if (problem.isEmpty())
+        FileFolders::remember(path);
+    else
         forms().tellUser(tr("The diagram was not exported to \"%1\", because %2.")
                              .arg(QDir::toNativeSeparators(path), problem));
 }
 
 void DiagramWindow::copyDiagram() {
     const PageLayout::PaintFunction paint = paintFunction();
-    const QSizeF size = DiagramCanvas::twipsSize();
+    const QSizeF size = DiagramCanvas::frame().size();
     const QString title = m_record.SystemName;
-    Clipboard::putPicture(
-        DiagramExport::render(DiagramExport::Format::Png, size, title, paint,
-                              DiagramExport::defaultPngSize(size, devicePixelRatioF())),
-        DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
-        DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
+    Clipboard::putPicture(DiagramExport::render(DiagramExport::Format::Png, size, title, paint),
+                          DiagramExport::render(DiagramExport::Format::Svg, size, title, paint),
+                          DiagramText::source(DiagramText::Syntax::Mermaid, m_record));
 }
 
 void DiagramWindow::exitProgram() {

@@ -61,7 +61,7 @@ protected:
 private:
     void layOutDrawing();
     void setZoom(qreal zoom);
-    // Draws the canvas in twips, for a printout or an exported file.
+    // Draws the diagram's frame as outputs have it: a printout, an exported file, a copy.
     PageLayout::PaintFunction paintFunction() const;
     // Print and Print… alike: the buttons and the menu wait for the outcome.
     void startPrint(bool withDialog);

@@ -31,15 +31,17 @@ QString extension(Format format);
 // Whether the format is a tool's source text, written from the record rather than drawn.
 bool isText(Format format);
 
-// A PNG of the drawing's own size in pixels, at twice the device pixel ratio, so it stays sharp
-// when shown on a screen of that density or printed.
-QSize defaultPngSize(const QSizeF& twipsSize, qreal devicePixelRatio);
+// A PNG of twice the drawing's size in pixels, so it stays sharp on a dense screen or on paper.
+// The same on every desktop, so the windows and the command line export the same picture.
+QSize defaultPngSize(const QSizeF& twipsSize);
 
-// The drawing's size in device-independent pixels.
+// The drawing's size in pixels of an ordinary screen (96 to the inch).
 QSize pixelSize(const QSizeF& twipsSize);
 
 // The file's bytes; an empty array when the drawing could not be rendered. A PNG of
-// `pngSize` holds the drawing scaled to fit and centred, on the drawing's own background.
+// `pngSize` (by default defaultPngSize) holds the drawing scaled to fit and centred, on
+// white. A PNG and an SVG are opaque white behind the drawing, so that its black lines and
+// text stay legible wherever they are pasted, on a dark document as on a light one.
 QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                   const PageLayout::PaintFunction& paint, QSize pngSize = {});
 

@@ -32,14 +32,16 @@ QPageLayout defaultLayout() {
 }
 
 QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize) {
-    QPageLayout portrait = layout;
-    portrait.setOrientation(QPageLayout::Portrait);
-    QPageLayout landscape = layout;
-    landscape.setOrientation(QPageLayout::Landscape);
-    return fitScale(landscape.paintRect(QPageLayout::Point), sourceSize) >
-                   fitScale(portrait.paintRect(QPageLayout::Point), sourceSize)
-               ? landscape
-               : portrait;
+    layout.setOrientation(sourceSize.width() > sourceSize.height() ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
+    return layout;
+}
+
+QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize) {
+    QPageLayout layout = defaultLayout();
+    if (paper.isValid())
+        layout.setPageSize(paper, layout.minimumMargins());
+    return bestOrientation(layout, sourceSize);
 }
 
 QTransform fitTransform(const QRectF& area, const QSizeF& sourceSize) {

@@ -25,8 +25,14 @@ using PaintFunction = std::function<void(QPainter&)>;
 // in US units, A4 elsewhere, with 10 mm margins.
 QPageLayout defaultLayout();
 
-// `layout` turned to the orientation in which a drawing of `sourceSize` comes out larger.
+// `layout` turned to the drawing's own orientation: landscape for a drawing wider than tall,
+// on every paper.
 QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize);
+
+// The one page decision for a drawing of `sourceSize` on `paper` (the printer's own, or the
+// default paper when it is not valid): the default margins, turned as bestOrientation says.
+// Print, the print dialog's preview and its first page, and the exported PDF all start here.
+QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize);
 
 // Maps the drawing's coordinates (of `sourceSize`) into `area`: scaled to fit with its aspect
 // kept, and centred.

@@ -293,11 +293,9 @@ bool Spooler::print(const QString& title, const QSizeF& size,
                 finish(printer);
                 return;
             }
-            QPageLayout layout = PageLayout::defaultLayout();
-            if (printer.paper.isValid())
-                layout.setPageSize(printer.paper, layout.minimumMargins());
             const std::optional<QByteArray> pdf =
-                renderPdf(title, layout, size, paint, PageLayout::Orientation::Best);
+                renderPdf(title, PageLayout::pageFor(printer.paper, size), size, paint,
+                          PageLayout::Orientation::AsGiven);
             if (!pdf) {
                 finish(Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")});
                 return;
@@ -324,8 +322,8 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
                 finish(probe);
                 return;
             }
-            const QPageLayout initial =
-                PageLayout::bestOrientation(PageLayout::defaultLayout(), size);
+            // The page that Print would send; the preview shows the page as the dialog has it.
+            const QPageLayout initial = PageLayout::pageFor(probe.paper, size);
             const std::optional<DialogChoice> choice = backend->choose(
                 parent, title, initial,
                 [size, paint](QPagedPaintDevice& device, const QPageLayout& layout) {

@@ -311,7 +311,9 @@ public:
         const std::function<void(QPagedPaintDevice&, const QPageLayout&)>& paintPreview) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
-        printer.setPageLayout(initial);
+        // A paper the printer does not know leaves its own paper, turned as the page would be.
+        if (!printer.setPageLayout(initial))
+            printer.setPageOrientation(initial.orientation());
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrintPreview"));
         bool printRequested = false;

@@ -47,6 +47,25 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QPalette lightDesktopPalette() {
+    QPalette palette;
+    const QColor face(0xef, 0xef, 0xef);
+    const QColor text(0x00, 0x00, 0x00);
+    const QColor white(0xff, 0xff, 0xff);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::Button, face);
+        palette.setColor(group, QPalette::Base, white);
+        palette.setColor(group, QPalette::Text, off ? QColor(0xbe, 0xbe, 0xbe) : text);
+        palette.setColor(group, QPalette::WindowText, off ? QColor(0xbe, 0xbe, 0xbe) : text);
+        palette.setColor(group, QPalette::ButtonText, off ? QColor(0xbe, 0xbe, 0xbe) : text);
+        palette.setColor(group, QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
+        palette.setColor(group, QPalette::HighlightedText, white);
+    }
+    return palette;
+}
+
 QColor systemColor(SystemColor role) {
     return systemColor(role, QApplication::palette());
 }

@@ -27,6 +27,10 @@ enum class SystemColor {
 QColor systemColor(SystemColor role);
 QColor systemColor(SystemColor role, const QPalette& palette);
 
+// The palette of a light desktop, as the program's design was drawn on: what outputs are
+// coloured from, whatever theme the desktop has.
+QPalette lightDesktopPalette();
+
 // Relative luminance and contrast ratio as the accessibility guidelines define them: black on
 // white is 21, a colour on itself 1. Text needs 4.5 to be legible to most readers.
 double relativeLuminance(const QColor& color);

@@ -112,6 +112,11 @@ public:
     FileDialogAnswer fileDialog(QWidget* parent, const FileDialogRequest& request);
     void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
+    // The answers file that was saved to or opened last in this run, empty when none: what
+    // the diagram's exports are named after.
+    void setAnswersFile(const QString& path) { m_answersFile = path; }
+    QString answersFile() const { return m_answersFile; }
+
     // The program's two kinds of message: a notice titled "Tessaline" with the information icon,
     // and the question whether to leave (true for Yes). While the answers are not saved, the
     // question says so under its prompt.
@@ -143,6 +148,7 @@ private:
     Factory m_factory;
     MessageBoxAnswerer m_answerer;
     FileDialogAnswerer m_fileAnswerer;
+    QString m_answersFile;
     PasswordAnswerer m_passwordAnswerer;
     std::map<WindowName, std::unique_ptr<Form>> m_loaded;
     // Unloaded windows wait here for deferred deletion, so a handler that unloads its own

@@ -654,10 +654,14 @@ def export_copy(s):
         raise Failure(f"the clipboard has no text: {targets.decode().split()}")
     s.step(f"clipboard targets: {targets.decode().split()}")
     size = png_size(clipboard(s, "image/png"))
-    want = (design.px(design.frmDiagram.width) * 2,
-            design.px(design.frmDiagram.height) * 2)
-    if size != want:
-        raise Failure(f"the clipboard's PNG is {size}, not {want}")
+    # The clipboard holds the same picture as an export: the diagram cropped to its frame.
+    png = os.path.join(s.workdir, "diagram.png")
+    s.key("ctrl+shift+e")
+    file_dialog(s, "Export Diagram", diagram, png)
+    s.wait_for("the exported PNG", lambda: os.path.exists(png) and os.path.getsize(png) > 0)
+    want = png_file_size(png)
+    if size != want or size[0] <= size[1]:
+        raise Failure(f"the clipboard's PNG is {size}, the exported one {want}")
     missing = names - svg_words(clipboard(s, "image/svg+xml"))
     if missing:
         raise Failure(f"the clipboard's SVG lacks {sorted(missing)}")

@@ -5,8 +5,13 @@
 #include "support/TestSupport.h"
 
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramPopulation.h"
 #include "diagram/DiagramWindow.h"
+#include "output/DiagramExport.h"
+#include "output/PageLayout.h"
 #include "output/PrintService.h"
+#include "shell/Twips.h"
+#include "support/Palettes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,11 +362,21 @@ private slots:
 
     void cleanup() {
         QCOMPARE(liveTopLevelWindows(), 0);
+        QApplication::setPalette(lightPalette());
         resetTemplateRecord();
         QVERIFY(restoreQueue());
     }
 
+    void printsTheDiagramOnOnePage_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light desktop") << false;
+        QTest::newRow("dark desktop") << true;
+    }
+
     void printsTheDiagramOnOnePage() {
+        QFETCH(bool, dark);
+        // Paper is white and the drawing light whatever the desktop's theme.
+        QApplication::setPalette(dark ? darkPalette() : lightPalette());
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         const int jobsBefore = completedJobs();
         ProgramUnderTest program;
@@ -407,7 +422,9 @@ private slots:
         for (const char* caption : {"Back", "Print", "Exit"})
             QVERIFY2(!text.contains(QString::fromLatin1(caption)), caption);
 
-        // The page, rendered, shows the canvas: scaled to fit, centred, its aspect kept.
+        QApplication::setPalette(lightPalette());
+        // The page, rendered, shows the diagram's frame: scaled to fit, centred, its aspect
+        // kept, the buttons' band left out.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString stem = dir.filePath(QStringLiteral("page"));
@@ -423,17 +440,30 @@ private slots:
         // which comes out of the queue as a portrait sheet with the drawing turned.
         const bool turned = page.height() > page.width();
         QCOMPARE(area.height() > area.width(), turned);
-        const QSizeF twips = DiagramCanvas::twipsSize();
+        // The frame less its margin is what carries ink.
+        const qreal margin = Twips::perInch / 4.0;
+        const QSizeF twips = DiagramCanvas::frame().size() - QSizeF(2 * margin, 2 * margin);
         const double aspect =
             turned ? area.height() / double(area.width()) : area.width() / double(area.height());
         QVERIFY2(std::abs(aspect - twips.width() / twips.height()) < 0.02,
                  qPrintable(QString::number(aspect)));
-        QVERIFY(area.width() > page.width() * 0.8 || area.height() > page.height() * 0.8);
+        QVERIFY(area.width() > page.width() * 0.75 || area.height() > page.height() * 0.75);
         QVERIFY(std::abs(area.center().x() - page.width() / 2.0) <= 3);
         QVERIFY(std::abs(area.center().y() - page.height() / 2.0) <= 3);
-        // Compared with the canvas as it is on the screen, turned the way the sheet is. Both are
-        // brought down to a quarter of the page's size, so that what counts is the drawing, not
-        // how two renderers smooth the text.
+        // Compared with the exported picture of the same answers, which a light desktop's
+        // screen shows too, turned the way the sheet is. Both are brought down to a quarter of
+        // the page's size, so that what counts is the drawing, not how two renderers smooth
+        // the text.
+        DiagramCanvas output(nullptr);
+        populateDiagram(output.model(), TemplateRecord::current());
+        const QImage exported =
+            QImage::fromData(DiagramExport::render(
+                                 DiagramExport::Format::Png, DiagramCanvas::frame().size(),
+                                 QString(),
+                                 [&output](QPainter& painter) { output.paintOutput(painter); }),
+                             "PNG")
+                .convertToFormat(QImage::Format_RGB32);
+        canvas = exported.copy(drawnArea(exported));
         const QSize coarse = area.size() / 4;
         auto reduced = [coarse](const QImage& image) {
             return image.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -695,6 +725,103 @@ private slots:
         const QRect area = drawnArea(page);
         QVERIFY2(area.width() > area.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    }
+
+    // The preview shows the page that the dialog's Print sends, on the printer's own paper,
+    // landscape because the diagram is wider than tall.
+    void previewIsThePrint_data() {
+        QTest::addColumn<QString>("paper"); // the queue's default, by its PPD name
+        QTest::addColumn<QPageSize::PageSizeId>("expected");
+        QTest::newRow("A4 queue") << QStringLiteral("A4") << QPageSize::A4;
+        QTest::newRow("Letter queue") << QStringLiteral("Letter") << QPageSize::Letter;
+    }
+
+    void previewIsThePrint() {
+        QFETCH(QString, paper);
+        QFETCH(QPageSize::PageSizeId, expected);
+        QVERIFY(
+            admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue(), QStringLiteral("-o"),
+                                              QStringLiteral("PageSize=") + paper}));
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        ProgramUnderTest program;
+        WindowLayer& forms = program.forms();
+        auto* diagram = qobject_cast<DiagramWindow*>(forms.show(WindowName::frmDiagram));
+        QVERIFY(diagram && QTest::qWaitForWindowActive(diagram));
+        QPageLayout previewed;
+        DialogAnswerer answerer([&](QWidget* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                previewed = preview->printer()->pageLayout();
+                for (QAction* action : preview->findChildren<QAction*>()) {
+                    if (action->text().remove(QLatin1Char('&')) == QLatin1String("Print")) {
+                        action->trigger();
+                        return;
+                    }
+                }
+                preview->reject();
+            } else if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+                print->accept();
+            }
+        });
+        QSignalSpy finished(&PrintService::of(forms), &PrintService::printFinished);
+        QTest::keyClick(diagram, Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+        ProgramUnderTest::settle();
+        forms.unloadAll();
+        // Known fault, still open: a queue whose PPD default is Letter is previewed on A4.
+        if (expected == QPageSize::Letter)
+            QEXPECT_FAIL("Letter queue", "the preview does not take a Letter queue's paper yet",
+                         Abort);
+        QCOMPARE(previewed.pageSize().name(), QPageSize(expected).name());
+        QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
+        bool ok = false;
+        const QString info =
+            QString::fromLocal8Bit(run(QStringLiteral("pdfinfo"), {printout()}, &ok));
+        QVERIFY2(ok, qPrintable(info));
+        static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+        const QRegularExpressionMatch m = size.match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        // The sheet is the previewed paper, the drawing turned onto it or not.
+        const QSizeF sheet(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QSizeF paperSize = previewed.pageSize().size(QPageSize::Point);
+        QVERIFY2((std::abs(sheet.width() - paperSize.width()) < 2 &&
+                  std::abs(sheet.height() - paperSize.height()) < 2) ||
+                     (std::abs(sheet.width() - paperSize.height()) < 2 &&
+                      std::abs(sheet.height() - paperSize.width()) < 2),
+                 qPrintable(info));
+        // The drawing's place on the sheet is the one the preview's page gives it.
+        QTemporaryDir dir;
+        const QString stem = dir.filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), printout(), stem},
+            &ok);
+        QVERIFY(ok);
+        QImage page(stem + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        if (page.height() > page.width())
+            page = page.transformed(QTransform().rotate(-90));
+        const QRect area = drawnArea(page);
+        const QRectF paint = previewed.paintRect(QPageLayout::Point);
+        const qreal margin = Twips::perInch / 4.0;
+        const QSizeF frame = DiagramCanvas::frame().size();
+        const QRectF placed =
+            PageLayout::fitTransform(QRectF(paint.topLeft() * 0.5, paint.size() * 0.5), frame)
+                .mapRect(QRectF(QPointF(margin, margin), frame - QSizeF(2 * margin, 2 * margin)));
+        // Turned either way, the drawing sits where the preview put it.
+        const QRectF mirrored(page.width() - placed.right(), page.height() - placed.bottom(),
+                              placed.width(), placed.height());
+        auto close = [&](const QRectF& e) {
+            return std::abs(area.left() - e.left()) <= 3 && std::abs(area.top() - e.top()) <= 3 &&
+                   std::abs(area.right() - e.right()) <= 3 &&
+                   std::abs(area.bottom() - e.bottom()) <= 3;
+        };
+        QVERIFY2(close(placed) || close(mirrored), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(area.x())
+                                                                  .arg(area.y())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
     }
 
     void printDialogWaitsForAPrintSystemThatDoesNotAnswer() {
