@@ -31,6 +31,7 @@ protected:
 
 private:
     // The page as it was when the help opened; the window layer forgets it on unloading it
-    // before the page is hidden.
-    QPointer<Form> m_page;
+    // before the page is hidden. Held as a QObject: the page is compared with while it is being
+    // destroyed, when it is no longer a Form.
+    QPointer<QObject> m_page;
 };
