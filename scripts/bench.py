@@ -633,9 +633,10 @@ def main():
         if not args.smoke:
             report = "\n".join([
                 "# Benchmark results", "",
-                "Produced by `make bench`. Ratios are medians of pair-by-pair ratios: "
-                f"{process_pairs} alternating pairs for the whole-process figures, "
-                f"{pairs} runs of the in-process benchmarks.", "",
+                "Produced by `make bench`. A row with a time ratio beside its ratio is judged "
+                "by instructions counted under callgrind; other ratios are medians of "
+                f"pair-by-pair ratios: {process_pairs} alternating pairs for the whole-process "
+                f"figures, {pairs} runs of the in-process benchmarks.", "",
                 *machine_lines(env), "", text, "",
                 "What the baselines are and what the profiles show: CONTRIBUTING.md's Performance "
                 "section.", ""])
