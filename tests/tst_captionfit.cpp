@@ -8,6 +8,7 @@
 
 #include "support/DiagramRecord.h"
 #include "support/PlatformNotices.h"
+#include "support/PrintedWords.h"
 #include "support/ReferenceModel.h"
 #include "support/Routes.h"
 #include "support/TestFonts.h"
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QImage>
@@ -82,37 +84,6 @@ bool isDataFlow(const QString& label) {
     return label.contains(QLatin1String("DataFlow"));
 }
 
-// The words that pdftotext finds on a page, each with its box in points from the page's top
-// left.
-struct PrintedWord {
-    QString text;
-    QRectF box;
-};
-
-QList<PrintedWord> printedWords(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                     QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const char* const pattern =
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
-    static const QRegularExpression word(QString::fromLatin1(pattern));
-    QList<PrintedWord> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-        QString text = m.captured(5);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
-}
-
 } // namespace
 
 class tst_CaptionFit : public QObject {
@@ -125,11 +96,13 @@ private slots:
         resetTemplateRecord();
     }
 
-    // Two 6/6 diagrams whose captions all fit, drawn before captions were ever shrunk: they
-    // are drawn pixel for pixel as then, fixed template captions included. The pictures hold
-    // the glyphs of the fonts they were drawn with, so the comparison runs under that font set
-    // (the suite's second run); the other checks here hold for any fonts and run under both.
-    void captionsThatFitAreDrawnAsBefore_data() {
+    // Two 6/6 diagrams whose captions all fit at their designed sizes are drawn pixel for pixel
+    // as the stored pictures, fixed template captions included. The pictures hold the glyphs
+    // of the fonts they were drawn with, so the comparison runs under that font set (the
+    // suite's second run); the other checks here hold for any fonts and run under both. A
+    // deliberate change of the drawing stores new pictures in the folder that
+    // TESSALINE_STORE_PICTURES names, to be looked at before they replace the old.
+    void captionsThatFitAreDrawnAsStored_data() {
         QTest::addColumn<QString>("names");
         QTest::addColumn<int>("ratio");
         for (const char* names : {"plain", "varied"}) {
@@ -137,7 +110,7 @@ private slots:
                 QTest::addRow("%s at %dx", names, ratio) << QString::fromLatin1(names) << ratio;
         }
     }
-    void captionsThatFitAreDrawnAsBefore() {
+    void captionsThatFitAreDrawnAsStored() {
         QFETCH(QString, names);
         QFETCH(int, ratio);
         if (!TestFonts::inUse())
@@ -190,6 +163,10 @@ private slots:
             QVERIFY(!fit.elided);
         }
         const QImage drawn = rendered(diagram->canvas(), ratio);
+        if (const QString store = qEnvironmentVariable("TESSALINE_STORE_PICTURES");
+            !store.isEmpty())
+            drawn.save(
+                QDir(store).filePath(QStringLiteral("diagram-%1-%2x.png").arg(names).arg(ratio)));
         QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
                  reference.convertToFormat(QImage::Format_RGB32));
         program.forms().unloadAll();
@@ -270,11 +247,17 @@ private slots:
             for (const CaptionLine& line : fit.lines)
                 shown += line.text;
             if (fit.elided) {
-                // Only a data-flow label can run out of room at the smallest size.
-                QVERIFY2(flowsCutShort && isDataFlow(route.label), where.constData());
+                // Only a data-flow label can run out of room at the smallest size: one that a
+                // jog crosses, leaving its text the room beside it, or one too narrow for the
+                // widest text.
+                const bool crossed = canvas.captionRoom(route.label).width() <
+                                     CaptionSetter::innerRoom(e).width() - 1;
+                QVERIFY2((flowsCutShort || crossed) && isDataFlow(route.label), where.constData());
                 QCOMPARE(fit.points, CaptionSetter::minimumPoints);
                 QVERIFY2(shown.endsWith(ellipsis), where.constData());
                 shown.chop(1);
+                // A joiner may keep the last letter before the ellipsis in its joined form.
+                shown.remove(QChar(0x200d));
                 QVERIFY2(caption.startsWith(shown.trimmed()), where.constData());
             } else {
                 // Not a letter lost: the lines hold the whole caption in order.
@@ -320,10 +303,10 @@ private slots:
             }
             QString shown;
             for (const CaptionLine& line : canvas.captionFit(route.label).lines)
-                shown += line.text;
-            // Every word on the screen is on paper, in the same lines. The text that comes back
-            // may compose a letter and its accent into one character, or not: both are the same
-            // text.
+                shown += line.text + (line.hyphen ? QStringLiteral("-") : QString());
+            // Every word on the screen is on paper, in the same lines, hyphens included. The text
+            // that comes back may compose a letter and its accent into one character, or not: both
+            // are the same text.
             QCOMPARE(withoutBlanks(found).normalized(QString::NormalizationForm_C),
                      withoutBlanks(shown).normalized(QString::NormalizationForm_C));
         }
@@ -331,7 +314,7 @@ private slots:
     }
 
     // The pixels of the widest names: every box's text stays clear of its right edge, where a
-    // word cut by the edge would run into it, and a caption set smaller fills more lines.
+    // word cut by the edge would run into it.
     void widestNamesStayClearOfTheBoxEdges() {
         ProgramUnderTest program;
         DiagramWindow* diagram = throughThePages(program, QString(40, QLatin1Char('W')));
@@ -355,8 +338,9 @@ private slots:
                     }
                 }
             }
-            // At least three lines of capitals of at least 6 pt (8 pixels) each.
-            QVERIFY2(inkRows >= 3 * 6, qPrintable(route.label));
+            // At least a line of capitals of at least 6 pt (8 pixels): a word too long for the
+            // box is set smaller and narrower before it breaks, and breaks rather than vanish.
+            QVERIFY2(inkRows >= 6, qPrintable(route.label));
         }
         program.forms().unloadAll();
     }
@@ -375,7 +359,7 @@ private slots:
         auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
         QVERIFY(diagram);
         DiagramCanvas& canvas = diagram->canvas();
-        const QString label = QStringLiteral("lblInputDataFlow3");
+        const QString label = QStringLiteral("lblInputDataFlow1");
         canvas.model().setCaption(label, QStringLiteral("RFID MEMBER REQUESTS"));
         const CaptionFit fit = canvas.captionFit(label);
         QVERIFY(fit.widthScale < 1);

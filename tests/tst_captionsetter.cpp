@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The caption setter alone, on the drawing's own labels and without any widget: each name is
-// set by the first attempt that holds it (as designed, a word broken, smaller, narrower) or
-// ends in an ellipsis, and whatever is set lies inside its label, in the label's alignment,
-// with not a letter lost.
+// set by the first attempt that holds it (as designed, smaller, a word broken, narrower) or
+// ends in an ellipsis, and whatever is set lies inside its label, centred by its ink or at the
+// label's left, with not a letter lost; a word breaks only when not even the floor size holds
+// it, and then with a hyphen where its script takes one.
 
 #include "support/TestSupport.h"
 
@@ -12,7 +13,9 @@
 #include "diagram/DiagramCanvasData.h"
 #include "shell/Twips.h"
 
+#include <QFontMetricsF>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -22,8 +25,8 @@ namespace {
 enum class Outcome {
     Nothing,    // no line is drawn
     AsDesigned, // the designed size, broken between words only
-    WordBroken, // the designed size, a word wider than the label broken between two letters
-    Smaller,    // a smaller size, letters of their own width
+    Smaller,    // a smaller size, letters of their own width, words whole
+    WordBroken, // a word too wide for the label even at the floor, broken between two letters
     Narrower,   // the floor size, letters narrower
     Ellipsis,   // the floor size at the narrowest, the last line cut short
 };
@@ -43,9 +46,32 @@ CaptionFit setDesignedAt(CanvasElementDesign e, qreal points, const QString& nam
     return CaptionSetter(e).set(name).fit();
 }
 
-// Whether the line break after `line` falls on a blank, as a break between words does.
-bool breaksBetweenWords(const CaptionLine& line) {
-    return !line.text.isEmpty() && line.text.back().isSpace();
+// Whether a line ends inside a word: where the text allows no line break.
+bool endsInsideAWord(const QString& text, int end) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(end);
+    return end < text.size() && !breaks.isAtBoundary();
+}
+
+// The lines of a caption set that end inside a word.
+std::vector<const CaptionLine*> brokenLines(const CaptionFit& fit, const QString& text) {
+    std::vector<const CaptionLine*> broken;
+    int end = 0;
+    for (const CaptionLine& line : fit.lines) {
+        end += int(line.text.size());
+        if (&line != &fit.lines.back() && endsInsideAWord(text, end))
+            broken.push_back(&line);
+    }
+    return broken;
+}
+
+// The width of the widest word of a text set at the floor size.
+qreal widestWordAtTheFloor(const CanvasElementDesign& e, const QString& text) {
+    const QFontMetricsF metrics(CaptionSetter::font(*e.font, CaptionSetter::minimumPoints));
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 } // namespace
@@ -68,9 +94,12 @@ private slots:
         QTest::newRow("two words, two lines")         << "lblInput1"          << "Operator Workstation"                 << Outcome::AsDesigned << 2;
         QTest::newRow("line feed is a blank")         << "lblInput1"          << "Operator\nWorkstation"                << Outcome::AsDesigned << 2;
         QTest::newRow("line separator is a blank")    << "lblInput1"          << QString::fromUtf16(u"Pump\u2028Room")  << Outcome::AsDesigned << 1;
-        QTest::newRow("word wider than an entity")    << "lblInput1"          << QString::fromUtf16(u"\u00dcberweisungsformular") << Outcome::WordBroken << 2;
+        QTest::newRow("word wider than an entity")    << "lblInput1"          << QString::fromUtf16(u"\u00dcberweisungsformular") << Outcome::Smaller << 1;
+        QTest::newRow("long word after a short one")  << "lblInput1"          << "Wetterstation Sued"                   << Outcome::Smaller    << 2;
+        QTest::newRow("Greek long word")              << "lblOutput3"         << QString::fromUtf16(u"\u0397\u03bb\u03b5\u03ba\u03c4\u03c1\u03bf\u03bc\u03b7\u03c7\u03b1\u03bd\u03bf\u03bb\u03cc\u03b3\u03bf\u03c2") << Outcome::Smaller << 1;
         QTest::newRow("three wide words")             << "lblInput1"          << "Mmmmmm Mmmmmm Mmmmmm"                 << Outcome::Smaller    << 3;
-        QTest::newRow("entity at its limit")          << "lblOutput6"         << "WWWWWWWWWWWWWWWWWWWW"                 << Outcome::Smaller    << 3;
+        QTest::newRow("entity at its limit")          << "lblOutput6"         << "WWWWWWWWWWWWWWWWWWWW"                 << Outcome::WordBroken << 3;
+        QTest::newRow("CJK breaks without a hyphen")  << "lblInput1"          << QString::fromUtf16(u"\u5728\u5eab\u7ba1\u7406\u30b7\u30b9\u30c6\u30e0\u306e\u81ea\u52d5\u767a\u6ce8\u51e6\u7406\u88c5\u7f6e\u4e00\u5f0f") << Outcome::Smaller << 3;
         QTest::newRow("far beyond an entity box")     << "lblInput1"          << QString(200, u'W')                     << Outcome::Ellipsis   << 5;
         QTest::newRow("short data flow")              << "lblInputDataFlow1"  << "Orders"                               << Outcome::AsDesigned << 1;
         QTest::newRow("data flow that fits")          << "lblInputDataFlow3"  << "Orders and returns"                   << Outcome::AsDesigned << 1;
@@ -82,7 +111,7 @@ private slots:
         QTest::newRow("system name")                  << "lblSystemName"      << "Payroll"                              << Outcome::AsDesigned << 1;
         QTest::newRow("system name in three lines")   << "lblSystemName"      << "Wide Area Network Monitoring and Control" << Outcome::AsDesigned << 3;
         QTest::newRow("system name in four lines")    << "lblSystemName"      << "Mmmmmmmm Mmmmmmmm Mmmmmmmm Mmmmmmmm"  << Outcome::Smaller    << 4;
-        QTest::newRow("word wider than the interface") << "lblUserInterface"  << "Telecommunications Desk"              << Outcome::WordBroken << 2;
+        QTest::newRow("word wider than the interface") << "lblUserInterface"  << "Telecommunications Desk"              << Outcome::Smaller    << 2;
         QTest::newRow("interface in three lines")     << "lblUserInterface"   << "Mmmmmmm Mmmmmmm Mmmmmmm"              << Outcome::Smaller    << 3;
         QTest::newRow("maintenance")                  << "lblMaint"           << "Self Test and Diagnostics"            << Outcome::AsDesigned << 2;
         // clang-format on
@@ -99,21 +128,29 @@ private slots:
         const CaptionFit fit = CaptionSetter(e).set(name).fit();
         QCOMPARE(int(fit.lines.size()), lines);
         QCOMPARE(fit.elided, outcome == Outcome::Ellipsis);
-        const bool wholeWords =
-            std::all_of(fit.lines.begin(), fit.lines.end() - std::min<size_t>(1, fit.lines.size()),
-                        breaksBetweenWords);
+        const QString text = CaptionSetter::layoutText(name);
+        const std::vector<const CaptionLine*> broken = brokenLines(fit, text);
+        const QRectF room = CaptionSetter::innerRoom(e);
+        if (outcome != Outcome::Ellipsis) {
+            // A word breaks only where not even the floor size keeps it whole, and then with a
+            // hyphen (this table's broken words are Latin).
+            QCOMPARE(!broken.empty(), outcome == Outcome::WordBroken);
+            if (!broken.empty())
+                QVERIFY(widestWordAtTheFloor(e, text) > room.width());
+            for (const CaptionLine* line : broken)
+                QVERIFY2(line->hyphen, qPrintable(line->text));
+        }
+        // Nowhere else a hyphen: not where words or CJK characters break as they may.
+        for (const CaptionLine& line : fit.lines) {
+            if (std::find(broken.begin(), broken.end(), &line) == broken.end())
+                QVERIFY2(!line.hyphen, qPrintable(line.text));
+        }
         switch (outcome) {
         case Outcome::Nothing:
             break;
         case Outcome::AsDesigned:
             QCOMPARE(fit.points, designed);
             QCOMPARE(fit.widthScale, 1.0);
-            QVERIFY(wholeWords);
-            break;
-        case Outcome::WordBroken:
-            QCOMPARE(fit.points, designed);
-            QCOMPARE(fit.widthScale, 1.0);
-            QVERIFY(!wholeWords);
             break;
         case Outcome::Smaller:
             QVERIFY2(fit.points < designed && fit.points >= CaptionSetter::minimumPoints,
@@ -131,26 +168,42 @@ private slots:
             // Letters of their own width do not hold it even at the floor size.
             QVERIFY(setDesignedAt(e, CaptionSetter::minimumPoints, name).widthScale < 1);
             break;
+        case Outcome::WordBroken:
+            // At the largest size that holds it broken, in letters of their own width.
+            QVERIFY(fit.points >= CaptionSetter::minimumPoints);
+            QCOMPARE(fit.widthScale, 1.0);
+            if (fit.points < designed)
+                QVERIFY(setDesignedAt(e, fit.points + CaptionSetter::pointStep, name).points <
+                        fit.points + CaptionSetter::pointStep);
+            break;
         case Outcome::Ellipsis:
             QCOMPARE(fit.points, CaptionSetter::minimumPoints);
             QCOMPARE(fit.widthScale, CaptionSetter::narrowestPercent / 100.0);
             break;
         }
 
-        // Every line lies inside the label, clear of its border.
+        // Every line lies inside the label, clear of its side borders; a centred name stands
+        // in the middle of its room.
         const qreal border = e.border ? Twips::perInch / Twips::designDpi() : 0;
-        const QRectF room = QRectF(0, 0, e.width, e.height).adjusted(border, 0, -border, 0);
+        const QRectF inside = QRectF(0, 0, e.width, e.height).adjusted(border, 0, -border, 0);
         QString shown;
         for (const CaptionLine& line : fit.lines) {
-            QVERIFY2(room.contains(line.rect), qPrintable(line.text));
-            if (e.align == TextAlign::Center)
-                QVERIFY2(qAbs(line.rect.center().x() - e.width / 2.0) < 0.5, qPrintable(line.text));
-            else
+            QVERIFY2(inside.contains(line.rect), qPrintable(line.text));
+            if (e.align != TextAlign::Center)
                 QCOMPARE(line.rect.left(), 0.0);
             shown += line.text;
         }
+        if (e.align == TextAlign::Center && !fit.lines.empty()) {
+            const qreal top = fit.lines.front().rect.top();
+            const qreal bottom = fit.lines.back().rect.bottom();
+            // The lines' boxes, which hold the letters' ink with a little over and under,
+            // stand within a pixel of the middle, or as near it as the label lets them.
+            const qreal pixel = Twips::perInch / Twips::designDpi();
+            const qreal offCentre = std::abs((top + bottom) / 2 - room.center().y());
+            QVERIFY2(offCentre <= 3 * pixel || top == 0 || bottom == e.height,
+                     qPrintable(QString::number(offCentre)));
+        }
         // Not a letter lost, or, cut short, the caption's own beginning.
-        const QString text = CaptionSetter::layoutText(name);
         if (fit.elided) {
             QVERIFY(shown.endsWith(ellipsis));
             shown.chop(1);

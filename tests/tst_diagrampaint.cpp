@@ -126,31 +126,37 @@ private slots:
         resetTemplateRecord();
     }
 
-    void leftSeparatorHasAGapAtEachShownInputDataFlow_data() {
+    // No label hides a line: the left separator runs on past every input data flow, and each
+    // flow's text keeps a clear gap to its right.
+    void leftSeparatorRunsPastEveryInputDataFlow_data() {
         QTest::addColumn<QString>("count");
-        QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("1") << "1" << QList<int>{3};
-        QTest::newRow("3") << "3" << QList<int>{2, 3, 4};
-        QTest::newRow("6") << "6" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("1") << "1";
+        QTest::newRow("3") << "3";
+        QTest::newRow("6") << "6";
     }
-    void leftSeparatorHasAGapAtEachShownInputDataFlow() {
+    void leftSeparatorRunsPastEveryInputDataFlow() {
         QFETCH(QString, count);
-        QFETCH(QList<int>, shown);
         fillTemplate(count, QStringLiteral("6"));
-        emptyDataFlows();
         Shown diagram;
         const QImage image = diagram.image();
         const CanvasElementDesign& line2 = diagram.design("Line2");
+        const QRgb face = rgb(SystemColor::ButtonFace);
+        const int x = px(line2.x1);
         for (int k = 1; k <= 6; ++k) {
             const QByteArray name = "lblInputDataFlow" + QByteArray::number(k);
             const CanvasElementDesign& label = diagram.design(name.constData());
-            const int x = px(line2.x1);
-            const int middle = px(label.top + label.height / 2);
-            const QRgb expected =
-                shown.contains(k) ? rgb(SystemColor::ButtonFace) : rgb(SystemColor::WindowText);
-            QVERIFY2(image.pixel(x, middle) == expected, name.constData());
-            // Just above the label the separator runs on.
-            QCOMPARE(image.pixel(x, px(label.top - 45)), rgb(SystemColor::WindowText));
+            const QRect rect = pixelRect(label);
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                QVERIFY2(image.pixel(x, y) == rgb(SystemColor::WindowText), name.constData());
+                for (int gap = 1; gap <= 2; ++gap) {
+                    QVERIFY2(image.pixel(x - gap, y) == face, name.constData());
+                    QVERIFY2(image.pixel(x + gap, y) == face, name.constData());
+                }
+            }
+            if (diagram.form->canvas().model().isVisible(QString::fromLatin1(name)))
+                QVERIFY2(inkIn(image, rect.adjusted(x - rect.left() + 3, 0, 0, 0), face,
+                               rgb(SystemColor::WindowText)) > 0,
+                         name.constData());
         }
     }
 
@@ -255,27 +261,31 @@ private slots:
         QCOMPARE(image.pixel(inner.left(), inner.bottom() + 1), text);
     }
 
-    void wordWiderThanTheBoxBreaksBetweenCharacters() {
+    // A word too wide for the box at the floor size, at its narrowest, breaks between two
+    // letters with a hyphen, and no line runs into the border.
+    void wordTooWideAtTheFloorBreaksWithAHyphen() {
         fillTemplate(QStringLiteral("1"), QStringLiteral("1"));
-        TemplateRecord::current().InputEntity1 = QString::fromUtf16(u"\u00dcberweisungsformular");
+        TemplateRecord::current().InputEntity1 = QString(20, QLatin1Char('W'));
         Shown diagram;
-        const CanvasElementDesign& box = diagram.design("lblInput3");
         const CaptionFit fit = diagram.form->canvas().captionFit(QStringLiteral("lblInput3"));
-        // Broken in two at the designed size: no need to shrink it.
-        QCOMPARE(fit.points, box.font->points);
-        QCOMPARE(fit.lines.size(), size_t(2));
-        QCOMPARE(fit.lines[0].text + fit.lines[1].text, TemplateRecord::current().InputEntity1);
+        QVERIFY(fit.lines.size() >= 2);
+        QVERIFY(!fit.elided);
+        QString shown;
+        for (const CaptionLine& line : fit.lines) {
+            shown += line.text;
+            QCOMPARE(line.hyphen, &line != &fit.lines.back());
+        }
+        QCOMPARE(shown, TemplateRecord::current().InputEntity1);
+        const CanvasElementDesign& box = diagram.design("lblInput3");
         const QImage image = diagram.image();
         const QRgb white = rgb(SystemColor::WindowBackground);
         const QRgb text = rgb(SystemColor::WindowText);
         const QRect outer = pixelRect(box);
-        const int line = int(lineHeight(*box.font));
-        const QRect firstLine(outer.left() + 1, outer.top() + 1, outer.width() - 2,
-                              px(box.top + line) - outer.top() - 1);
-        const QRect secondLine(firstLine.left(), firstLine.bottom() + 1, firstLine.width(),
-                               px(box.top + 2 * line) - firstLine.bottom() - 1);
-        // Both lines have ink, and neither runs into the right border: nothing is cut there.
-        for (const QRect& band : {firstLine, secondLine}) {
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        for (const CaptionLine& line : fit.lines) {
+            const QRect band = Twips::toPixels(int(line.rect.left()), int(line.rect.top()),
+                                               int(line.rect.width()), int(line.rect.height()))
+                                   .intersected(inner);
             const auto [first, last] = inkColumns(image, band, white, text);
             QVERIFY(first >= 0);
             QVERIFY2(first > outer.left() + 1 && last < outer.right() - 1,
@@ -326,12 +336,18 @@ private slots:
         QVERIFY2(
             std::abs((last - first + 1) - literal) <= 3,
             qPrintable(QStringLiteral("ink %1 px, text %2 px").arg(last - first + 1).arg(literal)));
-        // Plain text has no second line to show, as a picture or a paragraph would need.
-        const int secondLine = px(box.top + int(metrics.height())) + 1;
-        QCOMPARE(inkIn(image,
-                       QRect(inner.left(), secondLine, inner.width(), inner.bottom() - secondLine),
-                       white, text),
-                 0);
+        // Plain text has no second line to show, as a picture or a paragraph would need: its
+        // ink is no taller than one line.
+        int top = -1, bottom = -1;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            if (inkIn(image, QRect(inner.left(), y, inner.width(), 1), white, text) > 0) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        QVERIFY(top >= 0);
+        QVERIFY2(bottom - top + 1 <= metrics.height() * Twips::designDpi() / Twips::perInch,
+                 qPrintable(QStringLiteral("ink rows %1 to %2").arg(top).arg(bottom)));
     }
 
     void controlCharactersLayOutAsBlanks_data() {

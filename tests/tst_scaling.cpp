@@ -390,7 +390,7 @@ private slots:
         QTest::addColumn<bool>("smaller");
         // clang-format off
         QTest::newRow("one long word") << QString::fromUtf16(u"\u00dcberweisungsformular")
-            << QStringList{QString::fromUtf16(u"\u00dcberweisun"), QStringLiteral("gsformular")} << false;
+            << QStringList{QString::fromUtf16(u"\u00dcberweisungsformular")} << true;
         QTest::newRow("three words") << QStringLiteral("RFID Security Portal")
             << QStringList{QStringLiteral("RFID Security "), QStringLiteral("Portal")} << true;
         // clang-format on
@@ -421,10 +421,13 @@ private slots:
         QCOMPARE(native.size(), rect.size() * factor);
         const QRgb white = systemColor(SystemColor::WindowBackground).rgb();
         const QImage inside = native.copy(native.rect().adjusted(factor, factor, -factor, -factor));
-        QCOMPARE(inkedLines(inside, QColor(white),
-                            fit.lines.front().rect.height() * Twips::designDpi() / Twips::perInch *
-                                factor),
-                 QString(lines.size(), QLatin1Char('#')));
+        // The lines stand in the middle of the box: the blank lines above them do not count.
+        QString inked = inkedLines(inside, QColor(white),
+                                   fit.lines.front().rect.height() * Twips::designDpi() /
+                                       Twips::perInch * factor);
+        while (inked.startsWith(QLatin1Char('.')))
+            inked.remove(0, 1);
+        QCOMPARE(inked, QString(lines.size(), QLatin1Char('#')));
         // At most the faint edge of a letter's smoothing next to the border, never a letter
         // running into it.
         for (int y = 0; y < inside.height(); ++y)

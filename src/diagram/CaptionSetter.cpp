@@ -3,12 +3,16 @@
 
 #include "diagram/CaptionSetter.h"
 
+#include "diagram/DiagramGeometry.h"
 #include "record/TemplateRecord.h"
 #include "shell/FormBuilder.h"
 #include "shell/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -31,56 +35,137 @@ qreal lineSpacing(const QTextLayout& layout) {
     return QFontMetricsF(layout.font()).height();
 }
 
+// Scripts that break a word between any two letters without a hyphen (CJK, Thai and its
+// neighbours), and those written right to left, where a hyphen at the line's right end would
+// stand at the wrong side of the word.
+bool hyphenates(char32_t c) {
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Tibetan:
+    case QChar::Script_Arabic:
+    case QChar::Script_Hebrew:
+    case QChar::Script_Syriac:
+    case QChar::Script_Thaana:
+    case QChar::Script_Nko:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Whether a line that ends at `position` cuts a word that takes a hyphen there: a letter on
+// either side, where the text allows no line break.
+bool cutsWord(const QString& text, int position) {
+    if (position <= 0 || position >= text.size())
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(position);
+    if (breaks.isAtBoundary())
+        return false;
+    const char32_t before = QStringView(text).left(position).toUcs4().back();
+    const char32_t after = QStringView(text).mid(position).toUcs4().front();
+    return QChar::isLetterOrNumber(before) && QChar::isLetterOrNumber(after) &&
+           hyphenates(before) && hyphenates(after);
+}
+
+// The letters' own box of a line, in the layout's units; a line of blanks has its advance.
+QRectF inkOf(const QTextLine& line) {
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph);
+        }
+    }
+    if (ink.isEmpty())
+        return QRectF(0, line.y(), line.naturalTextWidth(), line.height());
+    return ink;
+}
+
 } // namespace
+
+QTextLine CaptionLayout::lineAt(size_t i) const {
+    if (lastLine && i + 1 == placed.size())
+        return lastLine->lineAt(0);
+    return layout->lineAt(static_cast<int>(i));
+}
 
 CaptionFit CaptionLayout::fit() const {
     CaptionFit fit{points, widthScale, lastLine != nullptr, {}};
-    auto add = [&](const QTextLayout& text, int lineIndex, QPointF offset) {
-        const QTextLine line = text.lineAt(lineIndex);
-        const QPointF inLabel = offset + line.position();
-        fit.lines.push_back(
-            CaptionLine{text.text().mid(line.textStart(), line.textLength()),
-                        QRectF(QPointF(inLabel.x() * widthScale, inLabel.y()),
-                               QSizeF(line.naturalTextWidth() * widthScale, lineSpacing(text)))});
-    };
-    for (size_t i = 0; i < offsets.size(); ++i)
-        add(*layout, static_cast<int>(i), offsets[i]);
-    if (lastLine)
-        add(*lastLine, 0, lastLineOffset);
+    const qreal hyphenWidth = hyphen ? hyphen->lineAt(0).naturalTextWidth() : 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const QTextLine line = lineAt(i);
+        const QTextLayout& text = lastLine && i + 1 == placed.size() ? *lastLine : *layout;
+        const QPointF inLabel = placed[i].offset + line.position();
+        const qreal width = line.naturalTextWidth() + (placed[i].hyphen ? hyphenWidth : 0);
+        fit.lines.push_back(CaptionLine{text.text().mid(line.textStart(), line.textLength()),
+                                        QRectF(QPointF(inLabel.x() * widthScale, inLabel.y()),
+                                               QSizeF(width * widthScale, lineSpacing(text))),
+                                        placed[i].hyphen});
+    }
     return fit;
 }
 
 void CaptionLayout::draw(QPainter& painter) const {
-    for (size_t i = 0; i < offsets.size(); ++i)
-        layout->lineAt(static_cast<int>(i)).draw(&painter, offsets[i]);
-    if (lastLine)
-        lastLine->lineAt(0).draw(&painter, lastLineOffset);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const QTextLine line = lineAt(i);
+        line.draw(&painter, placed[i].offset);
+        if (placed[i].hyphen && hyphen) {
+            const QTextLine dash = hyphen->lineAt(0);
+            dash.draw(&painter,
+                      placed[i].offset + QPointF(line.naturalTextWidth(),
+                                                 line.y() + line.ascent() - dash.ascent()));
+        }
+    }
 }
 
-// One try at setting a caption: its lines from the top of the label, as many as fit wholly
-// above the bottom edge, and whether they hold the whole text with none wider than the label.
+// One try at setting a caption: its lines from the top of the room, as many as fit wholly in
+// its height, and whether they hold the whole text with none wider than the room.
 struct CaptionSetter::LineSetting {
     std::unique_ptr<QTextLayout> layout;
-    std::vector<QPointF> offsets; // one per line shown
+    std::vector<bool> hyphens; // one per line shown
     bool whole = false;
 };
 
 std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
-    std::vector<Attempt> attempts{{designed, 1, Breaks::BetweenWords},
-                                  {designed, 1, Breaks::Anywhere}};
     // Sizes in whole twips, so that the steps add up exactly.
     const int stepTwips = static_cast<int>(std::lround(pointStep * twipsPerPoint));
     const int floorTwips = static_cast<int>(std::lround(minimumPoints * twipsPerPoint));
-    int sizeTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
-    while (sizeTwips - stepTwips >= floorTwips) {
-        sizeTwips -= stepTwips;
-        attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, Breaks::Anywhere});
+    const int designedTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
+    std::vector<Attempt> attempts;
+    // Whole words at every size down to the floor; then, for a word too long for the room even
+    // at the floor, the same sizes with that word broken, so it breaks at the largest size
+    // that holds it.
+    int sizeTwips = designedTwips;
+    for (Breaks breaks : {Breaks::BetweenWords, Breaks::Anywhere}) {
+        sizeTwips = designedTwips;
+        attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
+        while (sizeTwips - stepTwips >= floorTwips) {
+            sizeTwips -= stepTwips;
+            attempts.push_back({qreal(sizeTwips) / twipsPerPoint, 1, breaks});
+        }
     }
-    // Still too long at the floor: the letters are set narrower, keeping their height.
+    // Still too long at the floor: the letters are set narrower, keeping their height, with
+    // words whole where they can be at each width.
     const qreal floor = qreal(sizeTwips) / twipsPerPoint;
     for (int percent = 100 - widthStepPercent; percent >= narrowestPercent;
-         percent -= widthStepPercent)
+         percent -= widthStepPercent) {
+        attempts.push_back({floor, percent / 100.0, Breaks::BetweenWords});
         attempts.push_back({floor, percent / 100.0, Breaks::Anywhere});
+    }
     return attempts;
 }
 
@@ -92,36 +177,33 @@ const QFont& CaptionFonts::font(const FontSpec& designed, qreal points) {
     return m_made.back().font;
 }
 
-CaptionSetter::CaptionSetter(CanvasElementDesign label, CaptionFonts* fonts)
+CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room, CaptionFonts* fonts)
     : m_label(std::move(label))
+    , m_room(room.isEmpty() ? innerRoom(m_label) : room)
     , m_fonts(fonts) {
     if (m_label.font)
         m_attempts = attemptsFor(m_label.font->points);
 }
 
-qreal CaptionSetter::textRoom() const {
-    // The border is one pixel at the design density on each side.
-    return m_label.border ? m_label.width - 2 * Twips::perInch / Twips::designDpi() : m_label.width;
+QRectF CaptionSetter::innerRoom(const CanvasElementDesign& label) {
+    // A centred name keeps the padding inside its border, or from its label's edge; a
+    // left-aligned caption starts at its label's edge, as designed.
+    const QRectF room(0, 0, label.width, label.height);
+    if (label.align != TextAlign::Center)
+        return room;
+    const qreal across =
+        DiagramGeometry::designPixel() * ((label.border ? 1 : 0) + DiagramGeometry::paddingPixels);
+    return room.adjusted(across, 0, -across, 0);
 }
 
-qreal CaptionSetter::alignedX(qreal lineWidth) const {
-    if (m_label.align == TextAlign::Center)
-        return std::max<qreal>(0, (m_label.width - lineWidth) / 2);
-    if (m_label.align == TextAlign::Right)
-        return std::max<qreal>(0, m_label.width - lineWidth);
-    return 0;
-}
-
-// Lines break at the label's width as designed, or at the room inside its border when a word
-// may break. Lines drawn narrower are laid out that much wider, and their offsets are in the
-// wider layout's units.
+// Lines break at the room's width. Lines drawn narrower are laid out that much wider.
 CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
                                                    const Attempt& attempt) const {
-    const bool asDesigned = attempt.breaks == Breaks::BetweenWords;
+    const bool anywhere = attempt.breaks == Breaks::Anywhere;
     const QTextOption::WrapMode wrap =
-        asDesigned ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    const qreal lineWidth = asDesigned ? m_label.width : textRoom();
+        anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
     const qreal widthScale = attempt.widthScale;
+    const qreal lineWidth = m_room.width() / widthScale;
     LineSetting setting{
         std::make_unique<QTextLayout>(text, m_fonts ? m_fonts->font(*m_label.font, attempt.points)
                                                     : font(*m_label.font, attempt.points)),
@@ -130,27 +212,80 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
     const qreal lineHeight = lineSpacing(layout);
+    const qreal hyphenWidth = QFontMetricsF(layout.font()).horizontalAdvance(QLatin1Char('-'));
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth / widthScale);
-        if (y + lineHeight > m_label.height) {
+        line.setLineWidth(lineWidth);
+        if (y + lineHeight > m_room.height()) {
             setting.whole = false;
             break;
         }
-        const qreal drawnWidth = line.naturalTextWidth() * widthScale;
-        if (drawnWidth > textRoom())
+        bool hyphen = false;
+        if (anywhere && cutsWord(text, line.textStart() + line.textLength())) {
+            // Room for the hyphen: the line is set again a little shorter.
+            line.setLineWidth(std::max<qreal>(0, lineWidth - hyphenWidth));
+            hyphen = cutsWord(text, line.textStart() + line.textLength());
+        }
+        const qreal drawnWidth =
+            (line.naturalTextWidth() + (hyphen ? hyphenWidth : 0)) * widthScale;
+        if (drawnWidth > m_room.width() + 0.01)
             setting.whole = false;
         line.setPosition(QPointF(0, y));
-        setting.offsets.push_back(QPointF(alignedX(drawnWidth) / widthScale, 0));
+        setting.hyphens.push_back(hyphen);
         y += lineHeight;
     }
     layout.endLayout();
     return setting;
 }
 
-CaptionLayout CaptionSetter::set(const QString& caption) const {
-    CaptionLayout set{0, 1, nullptr, {}, nullptr, {}};
+void CaptionSetter::place(CaptionLayout& set) const {
+    const qreal scale = set.widthScale;
+    const qreal hyphenWidth = set.hyphen ? set.hyphen->lineAt(0).naturalTextWidth() : 0;
+    // No line's box may reach the side borders, however its letters sit in it.
+    const qreal border = m_label.border ? DiagramGeometry::designPixel() : 0;
+    const QRectF inside =
+        QRectF(0, 0, m_label.width, m_label.height).adjusted(border, 0, -border, 0);
+    const bool centred = m_label.align == TextAlign::Center;
+    qreal inkTop = 0, inkBottom = 0, boxesBottom = 0;
+    for (size_t i = 0; i < set.placed.size(); ++i) {
+        const QTextLine line = set.lineAt(i);
+        QRectF ink = inkOf(line);
+        if (set.placed[i].hyphen)
+            ink.setRight(std::max(ink.right(), line.naturalTextWidth() + hyphenWidth));
+        const qreal width = (line.naturalTextWidth() + (set.placed[i].hyphen ? hyphenWidth : 0));
+        qreal x = m_room.left();
+        if (centred) {
+            x = m_room.center().x() - (ink.left() + ink.right()) / 2 * scale;
+            x = std::max(inside.left(), std::min(x, inside.right() - width * scale));
+        } else if (m_label.align == TextAlign::Right) {
+            x = m_room.right() - width * scale;
+        }
+        set.placed[i].offset = QPointF(x / scale, 0);
+        inkTop = i == 0 ? ink.top() : std::min(inkTop, ink.top());
+        inkBottom = i == 0 ? ink.bottom() : std::max(inkBottom, ink.bottom());
+        boxesBottom = line.y() + lineSpacing(*set.layout);
+    }
+    qreal dy = m_room.top();
+    if (centred && !set.placed.empty()) {
+        dy = m_room.center().y() - (inkTop + inkBottom) / 2;
+        dy = std::max(inside.top(), std::min(dy, inside.bottom() - boxesBottom));
+    }
+    for (CaptionLayout::Placed& p : set.placed)
+        p.offset.setY(dy);
+}
+
+std::optional<CaptionSize> CaptionSetter::holdingSize(const QString& caption) const {
+    const QString text = layoutText(caption);
+    for (const Attempt& attempt : m_attempts) {
+        if (text.isEmpty() || setLines(text, attempt).whole)
+            return CaptionSize{attempt.points, attempt.widthScale};
+    }
+    return std::nullopt;
+}
+
+CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSize> atMost) const {
+    CaptionLayout set;
     const QString text = layoutText(caption);
     if (text.isEmpty() || m_attempts.empty()) {
         // An empty layout: there is nothing to draw.
@@ -160,6 +295,9 @@ CaptionLayout CaptionSetter::set(const QString& caption) const {
 
     LineSetting setting;
     for (const Attempt& attempt : m_attempts) {
+        const CaptionSize size{attempt.points, attempt.widthScale};
+        if (atMost && *atMost < size && &attempt != &m_attempts.back())
+            continue;
         setting = setLines(text, attempt);
         set.points = attempt.points;
         set.widthScale = attempt.widthScale;
@@ -167,27 +305,34 @@ CaptionLayout CaptionSetter::set(const QString& caption) const {
             break;
     }
     set.layout = std::move(setting.layout);
-    set.offsets = std::move(setting.offsets);
-    if (setting.whole || set.offsets.empty())
-        return set;
-
-    // Too long even at the last attempt: the last line that fits takes the rest of the text,
-    // cut short with an ellipsis.
-    const qreal widthScale = set.widthScale;
-    QTextLayout& layout = *set.layout;
-    const QTextLine last = layout.lineAt(static_cast<int>(set.offsets.size()) - 1);
-    const qreal room = textRoom() / widthScale;
-    const QString shortened =
-        QFontMetricsF(layout.font()).elidedText(text.mid(last.textStart()), Qt::ElideRight, room);
-    set.offsets.pop_back();
-    set.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
-    set.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
-    set.lastLine->beginLayout();
-    QTextLine line = set.lastLine->createLine();
-    line.setLineWidth(room);
-    line.setPosition(QPointF(0, last.y()));
-    set.lastLine->endLayout();
-    set.lastLineOffset = QPointF(alignedX(line.naturalTextWidth() * widthScale) / widthScale, 0);
+    for (bool hyphen : setting.hyphens)
+        set.placed.push_back({QPointF(), hyphen});
+    if (std::find(setting.hyphens.begin(), setting.hyphens.end(), true) != setting.hyphens.end()) {
+        set.hyphen = std::make_unique<QTextLayout>(QStringLiteral("-"), set.layout->font());
+        set.hyphen->setTextOption(captionOption(QTextOption::NoWrap));
+        set.hyphen->beginLayout();
+        set.hyphen->createLine();
+        set.hyphen->endLayout();
+    }
+    if (!setting.whole && !set.placed.empty()) {
+        // Too long even at the last attempt: the last line that fits takes the rest of the
+        // text, cut short with an ellipsis.
+        const qreal widthScale = set.widthScale;
+        QTextLayout& layout = *set.layout;
+        const QTextLine last = layout.lineAt(static_cast<int>(set.placed.size()) - 1);
+        const qreal room = m_room.width() / widthScale;
+        const QString shortened = QFontMetricsF(layout.font())
+                                      .elidedText(text.mid(last.textStart()), Qt::ElideRight, room);
+        set.placed.back().hyphen = false;
+        set.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
+        set.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
+        set.lastLine->beginLayout();
+        QTextLine line = set.lastLine->createLine();
+        line.setLineWidth(room);
+        line.setPosition(QPointF(0, last.y()));
+        set.lastLine->endLayout();
+    }
+    place(set);
     return set;
 }
 

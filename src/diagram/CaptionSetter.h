@@ -12,14 +12,17 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
-// One line of a caption as set: its text and its box in twips.
+// One line of a caption as set: its text, its box in twips, and whether it ends in a hyphen
+// where a word too long for the label was broken.
 struct CaptionLine {
     QString text;
     QRectF rect;
+    bool hyphen = false;
 };
 
 // How a caption is set: the size, the width of its letters against their designed width, each
@@ -36,19 +39,29 @@ struct CaptionFit {
 // ellipsis, in `lastLine`. Offsets are in the layout's own units, which are `widthScale` times
 // wider than the label's twips.
 struct CaptionLayout {
+    // Where a line is drawn, and whether a hyphen follows it.
+    struct Placed {
+        QPointF offset;
+        bool hyphen = false;
+    };
+
     qreal points = 0;
     qreal widthScale = 1;
     std::unique_ptr<QTextLayout> layout;
-    std::vector<QPointF> offsets; // one per line of `layout` shown
     std::unique_ptr<QTextLayout> lastLine;
-    QPointF lastLineOffset;
+    // One per line shown: the lines of `layout`, then `lastLine` if there is one.
+    std::vector<Placed> placed;
+    // The hyphen drawn after a broken word, in the caption's font.
+    std::unique_ptr<QTextLayout> hyphen;
 
-    bool isEmpty() const { return offsets.empty() && !lastLine; }
+    bool isEmpty() const { return placed.empty(); }
     // The lines shown, with their boxes in twips from the label's top left.
     CaptionFit fit() const;
     // Draws the lines with the painter's origin at the label's top left, already narrowed by
     // `widthScale`.
     void draw(QPainter& painter) const;
+    // The i-th line shown.
+    QTextLine lineAt(size_t i) const;
 };
 
 // The fonts a drawing's captions are set in, each made once: the captions in one face and
@@ -67,13 +80,27 @@ private:
     std::vector<Made> m_made;
 };
 
-// Sets a caption inside its label. The rule: from the top edge, left or centred, broken
-// between words; a line that does not fit wholly above the bottom edge is not drawn, nor is any
-// below it. A caption that this cuts short is set again through a list of attempts: with a
-// word wider than the label broken between two characters, then at smaller and smaller sizes
-// down to the floor, then at the floor with narrower and narrower letters. The first attempt
-// that holds the whole caption is taken; when none does, the last, with its last line ending in
-// an ellipsis. A caption that fits as designed is set exactly as designed.
+// The size an attempt sets a caption at: the size in points and the width of its letters
+// against their designed width. Of two sizes, the smaller is the one in smaller points or, at
+// the same points, in narrower letters.
+struct CaptionSize {
+    qreal points = 0;
+    qreal widthScale = 1;
+
+    bool operator<(const CaptionSize& other) const {
+        return points < other.points || (points == other.points && widthScale < other.widthScale);
+    }
+};
+
+// Sets a caption inside its label, in the room that the label leaves for it: inside a box's
+// border and padding, clear of the lines that cross the label. A centred caption stands in the
+// middle of that room both ways, by its ink; a left-aligned one at its top left. The caption is
+// set through a list of attempts: whole words at the designed size, then at smaller and smaller
+// sizes down to the floor. Only then is a word too long for the room broken between two
+// letters, with a hyphen where the script uses one, at the designed size and smaller; and only
+// a caption too long even so is set at the floor with narrower and narrower letters. The first
+// attempt that holds the whole caption is taken; when none does, the last, with its last line
+// ending in an ellipsis.
 class CaptionSetter {
 public:
     // The smallest size a caption is shrunk to so that it fits its label. 6 pt is the usual
@@ -88,12 +115,21 @@ public:
     static constexpr int widthStepPercent = 5;
     static constexpr int narrowestPercent = 75;
 
-    // A setter for a label of the drawing; an element without a font sets no caption. A
-    // drawing's setters may share `fonts`, which must outlive them.
-    explicit CaptionSetter(CanvasElementDesign label, CaptionFonts* fonts = nullptr);
+    // A setter for a label of the drawing; an element without a font sets no caption. The room
+    // is in twips from the label's top left; an empty one stands for the label's inside, within
+    // its border and padding. A drawing's setters may share `fonts`, which must outlive them.
+    explicit CaptionSetter(CanvasElementDesign label, QRectF room = {},
+                           CaptionFonts* fonts = nullptr);
 
-    // The caption set by the first attempt that holds it whole.
-    CaptionLayout set(const QString& caption) const;
+    // The size of the first attempt that holds the caption whole, if any does.
+    std::optional<CaptionSize> holdingSize(const QString& caption) const;
+
+    // The caption set by the first attempt that holds it whole, of those at most `atMost`:
+    // labels that are set alike take the size at which the hardest of their captions is held.
+    CaptionLayout set(const QString& caption, std::optional<CaptionSize> atMost = {}) const;
+
+    // The room inside a label's border and padding, in twips from its top left.
+    static QRectF innerRoom(const CanvasElementDesign& label);
 
     // The font that a label's caption is laid out in, sized in twips.
     static QFont font(const FontSpec& designed);
@@ -108,10 +144,11 @@ public:
 private:
     // Where an attempt may break a line.
     enum class Breaks {
-        // Between words only, at the label's designed width: the caption as it was designed.
+        // Where the script allows a line break: between words, and between the characters of
+        // scripts written without blanks.
         BetweenWords,
-        // Between words, and between two characters of a word wider than the room inside the
-        // label's border.
+        // Also between two letters of a word wider than the room, with a hyphen in scripts that
+        // use one.
         Anywhere,
     };
 
@@ -127,12 +164,11 @@ private:
 
     struct LineSetting;
     LineSetting setLines(const QString& text, const Attempt& attempt) const;
-    // The width a caption's lines may take without running into the label's border.
-    qreal textRoom() const;
-    // Where a line of this drawn width starts in the label, by the label's alignment.
-    qreal alignedX(qreal lineWidth) const;
+    // Places the lines set in the room, by the label's alignment.
+    void place(CaptionLayout& set) const;
 
     CanvasElementDesign m_label;
+    QRectF m_room;
     CaptionFonts* m_fonts = nullptr;
     std::vector<Attempt> m_attempts;
 };

@@ -3,6 +3,8 @@
 
 #include "diagram/DiagramCanvas.h"
 
+#include "diagram/DiagramGeometry.h"
+#include "diagram/DiagramSlots.h"
 #include "shell/Twips.h"
 
 #include <QCoreApplication>
@@ -166,17 +168,20 @@ void drawCaption(QPainter& painter, const Ink& ink, const CanvasElementDesign& e
     painter.restore();
 }
 
+// A box is filled; a label without a border lies on the window's face or the system's fill,
+// which is its own colour, and is drawn without a fill that would hide a line beside its text.
 void drawLabel(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
                const CaptionLayout& caption) {
-    painter.fillRect(rectOf(e), ink.color(e.backColor));
-    if (e.border)
+    if (e.border) {
+        painter.fillRect(rectOf(e), ink.color(e.backColor));
         drawBorder(painter, ink, rectOf(e), e.foreColor);
+    }
     drawCaption(painter, ink, e, caption);
 }
 
 void drawShape(QPainter& painter, const Ink& ink, const CanvasElementDesign& e) {
     const QRectF rect = rectOf(e);
-    const qreal radius = std::min(rect.width(), rect.height()) / 8;
+    const qreal radius = DiagramGeometry::cornerRadius(rect);
     painter.save();
     // The corners are the only curves of the drawing; smoothing them keeps them round.
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -192,13 +197,12 @@ void drawShape(QPainter& painter, const Ink& ink, const CanvasElementDesign& e) 
     painter.restore();
 }
 
-void drawLine(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
+void drawLine(QPainter& painter, const Ink& ink, const CanvasElementDesign& e, QLineF line,
               const QSizeF& client) {
     painter.setPen(ink.pen(e.foreColor));
     // Through the middle of its pixels, so a line of any whole number of device pixels covers
     // exactly the device pixels of the layout pixels it runs along.
     const qreal half = ink.pixel() / 2;
-    QLineF line(e.x1, e.y1, e.x2, e.y2);
     if (ink.clipsByGeometry()) {
         // Kept inside the client area by its end points: a vector file may not keep a clip.
         auto inside = [&](const QPointF& p) {
@@ -207,7 +211,29 @@ void drawLine(QPainter& painter, const Ink& ink, const CanvasElementDesign& e,
         };
         line = QLineF(inside(line.p1()), inside(line.p2()));
     }
-    painter.drawLine(line.translated(half, half));
+    // A one-pixel diagonal through pixel middles comes out a pixel off in one of its four
+    // directions, past its end; a quarter pixel up and left puts each on its exact diagonal.
+    const bool hairline = !ink.clipsByGeometry() && devicePixelsPerPixel(painter) == 1;
+    const qreal nudge =
+        hairline && line.dx() != 0 && line.dy() != 0 ? pixelInTwips(painter) / 4 : 0;
+    painter.drawLine(line.translated(half - nudge, half - nudge));
+}
+
+// The labels whose captions are set at one size: each column's entity boxes and each side's
+// data-flow labels.
+std::vector<QStringList> captionGroups() {
+    std::vector<QStringList> groups;
+    for (DiagramSide side : {DiagramSide::Input, DiagramSide::Output}) {
+        QStringList boxes, flows;
+        for (int slot = 1; slot <= DiagramSlot::perSide; ++slot) {
+            const DiagramSlot named = DiagramSlot::of(side, slot);
+            boxes.append(named.box);
+            flows.append(named.dataFlow);
+        }
+        groups.push_back(boxes);
+        groups.push_back(flows);
+    }
+    return groups;
 }
 
 // The bounds of an element as drawn, in twips: a line covers one pixel beyond its end points.
@@ -227,11 +253,56 @@ DiagramCanvas::DiagramCanvas(QWidget* parent)
     setObjectName(QStringLiteral("DiagramCanvas"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&m_model, &DiagramCanvasModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &DiagramCanvasModel::changed, this, [this] {
+        m_captionsSet = false;
+        update();
+    });
 }
 
 QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
+}
+
+void DiagramCanvas::setCaptions() const {
+    const int count = m_model.count();
+    std::vector<bool> shown(count);
+    for (int i = 0; i < count; ++i)
+        shown[i] = m_model.isVisible(i);
+    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
+    std::vector<CaptionSetter> setters;
+    setters.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const CanvasElementDesign& e = m_model.design(i);
+        setters.emplace_back(
+            e,
+            e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown, lines) : QRectF(),
+            &m_captionFonts);
+    }
+    // A group is set at the largest size that holds every one of its shown captions; a caption
+    // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.
+    std::vector<std::optional<CaptionSize>> atMost(count);
+    for (const QStringList& group : captionGroups()) {
+        std::optional<CaptionSize> size;
+        std::vector<int> members;
+        for (const QString& name : group) {
+            const int i = m_model.find(name);
+            if (i < 0 || !shown[i])
+                continue;
+            members.push_back(i);
+            const std::optional<CaptionSize> held = setters[i].holdingSize(m_model.caption(i));
+            if (held && (!size || *held < *size))
+                size = held;
+        }
+        for (int i : members)
+            atMost[i] = size;
+    }
+    m_captions.clear();
+    m_captions.resize(count);
+    for (int i = 0; i < count; ++i) {
+        if (m_model.design(i).kind == CanvasKind::Label)
+            m_captions[i] = setters[i].set(m_model.caption(i), atMost[i]);
+    }
+    m_captionsSet = true;
 }
 
 qreal DiagramCanvas::dpi() const {
@@ -239,20 +310,21 @@ qreal DiagramCanvas::dpi() const {
 }
 
 QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
-    if (e.kind == CanvasKind::Line)
-        return Twips::lineBounds(QLine(e.x1, e.y1, e.x2, e.y2), dpi());
+    if (e.kind == CanvasKind::Line) {
+        // The line as drawn, from box to box.
+        const int index = m_model.find(e.name);
+        const QLineF drawn =
+            index < 0 ? QLineF(e.x1, e.y1, e.x2, e.y2)
+                      : DiagramGeometry::drawnLines(DiagramGeometry::designPixel())[index];
+        return Twips::lineBounds(drawn.toLine(), dpi());
+    }
     return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
 }
 
 const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
-    if (m_captions.size() != static_cast<size_t>(m_model.count()))
-        m_captions.resize(m_model.count());
-    CachedCaption& cached = m_captions[index];
-    const QString caption = m_model.caption(index);
-    if (!cached.layout.layout || cached.caption != caption)
-        cached = CachedCaption{caption,
-                               CaptionSetter(m_model.design(index), &m_captionFonts).set(caption)};
-    return cached.layout;
+    if (!m_captionsSet || m_captions.size() != static_cast<size_t>(m_model.count()))
+        setCaptions();
+    return m_captions[index];
 }
 
 CaptionFit DiagramCanvas::captionFit(const QString& element) const {
@@ -264,6 +336,18 @@ CaptionFit DiagramCanvas::captionFit(const QString& element) const {
     for (CaptionLine& line : fit.lines)
         line.rect.translate(e.left, e.top);
     return fit;
+}
+
+QRectF DiagramCanvas::captionRoom(const QString& element) const {
+    const int index = m_model.find(element);
+    if (index < 0 || m_model.design(index).kind != CanvasKind::Label)
+        return {};
+    std::vector<bool> shown(m_model.count());
+    for (int i = 0; i < m_model.count(); ++i)
+        shown[i] = m_model.isVisible(i);
+    const CanvasElementDesign& e = m_model.design(index);
+    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
+    return DiagramGeometry::captionRoom(index, shown, lines).translated(e.left, e.top);
 }
 
 bool DiagramCanvas::takesUserCaption(int index) const {
@@ -312,13 +396,14 @@ void DiagramCanvas::paintInTwips(QPainter& painter, CanvasLook look) const {
     // On paper the window's face is the paper itself, which the output has laid already.
     if (look == CanvasLook::Screen)
         painter.fillRect(client, ink.color(SystemColor::ButtonFace));
+    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(ink.pixel());
     for (int i = 0; i < m_model.count(); ++i) {
         if (!m_model.isVisible(i))
             continue;
         const CanvasElementDesign& e = m_model.design(i);
         switch (e.kind) {
         case CanvasKind::Line:
-            drawLine(painter, ink, e, client.size());
+            drawLine(painter, ink, e, lines[i], client.size());
             break;
         case CanvasKind::Label:
             drawLabel(painter, ink, e, captionLayout(i));

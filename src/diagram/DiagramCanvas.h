@@ -87,18 +87,19 @@ public:
 
     // How a label's caption is set, each line's box in twips on the canvas.
     CaptionFit captionFit(const QString& element) const;
+    // Where a label's caption may lie, in twips on the canvas: inside its border and padding,
+    // clear of the shown lines that cross it.
+    QRectF captionRoom(const QString& element) const;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A label's caption as set. Set when the caption changes, not on every paint: shaping the
-    // text is most of what a paint would otherwise cost.
-    struct CachedCaption {
-        QString caption; // the caption it was set from
-        CaptionLayout layout;
-    };
+    // Every label's caption as set. Set again when the drawing changes, not on every paint:
+    // shaping the text is most of what a paint would otherwise cost. Captions are set together
+    // because labels of one column share a size and lines decide where a caption may lie.
+    void setCaptions() const;
     const CaptionLayout& captionLayout(int index) const;
     // Whether an element's caption comes from what the user typed: a label whose design
     // gives it no text of its own.
@@ -107,8 +108,9 @@ private:
     int labelAt(const QPoint& point) const;
 
     DiagramCanvasModel m_model;
-    // One entry per element of the model; an entry without a layout is set on the next paint.
-    mutable std::vector<CachedCaption> m_captions;
+    // One entry per element of the model, set on the next paint after a change.
+    mutable std::vector<CaptionLayout> m_captions;
+    mutable bool m_captionsSet = false;
     // The fonts the captions are set in, shared by every label of this drawing.
     mutable CaptionFonts m_captionFonts;
 };

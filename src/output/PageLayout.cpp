@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,10 +38,19 @@ QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize) {
     return layout;
 }
 
-QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize) {
+QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize,
+                    const QMarginsF& unprintable) {
     QPageLayout layout = defaultLayout();
-    if (paper.isValid())
-        layout.setPageSize(paper, layout.minimumMargins());
+    if (paper.isValid()) {
+        layout.setPageSize(paper);
+        // The same margin on every edge, so that it holds whichever way the page is turned; a
+        // printer refuses a page whose margins are narrower than what it cannot print.
+        const qreal margin =
+            std::max(layout.margins().left(),
+                     std::ceil(std::max({unprintable.left(), unprintable.top(), unprintable.right(),
+                                         unprintable.bottom()})));
+        layout.setMargins(QMarginsF(margin, margin, margin, margin));
+    }
     return bestOrientation(layout, sourceSize);
 }
 

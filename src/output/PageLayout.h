@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
@@ -30,9 +31,12 @@ QPageLayout defaultLayout();
 QPageLayout bestOrientation(QPageLayout layout, const QSizeF& sourceSize);
 
 // The one page decision for a drawing of `sourceSize` on `paper` (the printer's own, or the
-// default paper when it is not valid): the default margins, turned as bestOrientation says.
-// Print, the print dialog's preview and its first page, and the exported PDF all start here.
-QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize);
+// default paper when it is not valid): the default margins, widened to whole millimetres that
+// cover the `unprintable` edges (in millimetres) of the printer's paper, turned as
+// bestOrientation says. Print, the print dialog's preview and its first page, and the
+// exported PDF all start here.
+QPageLayout pageFor(const QPageSize& paper, const QSizeF& sourceSize,
+                    const QMarginsF& unprintable = {});
 
 // Maps the drawing's coordinates (of `sourceSize`) into `area`: scaled to fit with its aspect
 // kept, and centred.

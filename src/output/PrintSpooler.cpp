@@ -293,14 +293,20 @@ bool Spooler::print(const QString& title, const QSizeF& size,
                 finish(printer);
                 return;
             }
+            const QPageLayout page = PageLayout::pageFor(printer.paper, size, printer.unprintable);
             const std::optional<QByteArray> pdf =
-                renderPdf(title, PageLayout::pageFor(printer.paper, size), size, paint,
-                          PageLayout::Orientation::AsGiven);
+                renderPdf(title, page, size, paint, PageLayout::Orientation::AsGiven);
             if (!pdf) {
                 finish(Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")});
                 return;
             }
-            sendPage(*pdf, Job{{}, title, printer.printer, 1, {}});
+            // The job names its paper, so that the sheet is the page's even where the user's
+            // own paper for the printer is not the printer's default.
+            sendPage(*pdf, Job{{},
+                               title,
+                               printer.printer,
+                               1,
+                               printer.paper.isValid() ? page.pageSize().key() : QString()});
         });
     return true;
 }
@@ -323,7 +329,7 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
                 return;
             }
             // The page that Print would send; the preview shows the page as the dialog has it.
-            const QPageLayout initial = PageLayout::pageFor(probe.paper, size);
+            const QPageLayout initial = PageLayout::pageFor(probe.paper, size, probe.unprintable);
             const std::optional<DialogChoice> choice = backend->choose(
                 parent, title, initial,
                 [size, paint](QPagedPaintDevice& device, const QPageLayout& layout) {

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -96,11 +97,15 @@ public:
             Outcome found{Result::Printed, fromCups(dest->name), {}};
             if (cups_dinfo_t* info = cupsCopyDestInfo(m_http, dest.get())) {
                 cups_size_t size{};
-                if (cupsGetDestMediaDefault(m_http, dest.get(), info, 0, &size) && size.width > 0 &&
-                    size.length > 0)
+                const char* media = defaultMedia(dest.get(), info);
+                if (media && mediaNamed(dest.get(), info, media, size) && size.width > 0 &&
+                    size.length > 0) {
                     found.paper =
                         QPageSize(QSizeF(size.width / 100.0, size.length / 100.0),
                                   QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+                    found.unprintable =
+                        QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
+                }
                 cupsFreeDestInfo(info);
             }
             if (m_timedOut)
@@ -155,6 +160,27 @@ public:
     }
 
 private:
+    // The paper the user chose for the printer (lpoptions), else the printer's own default.
+    // cupsGetDestMediaDefault reads only the first and takes Letter for every other printer.
+    const char* defaultMedia(cups_dest_t* dest, cups_dinfo_t* info) {
+        for (const char* option : {"media", "PageSize"}) {
+            if (const char* media = cupsGetOption(option, dest->num_options, dest->options))
+                return media;
+        }
+        ipp_attribute_t* media = cupsFindDestDefault(m_http, dest, info, "media");
+        return media ? ippGetString(media, 0, nullptr) : nullptr;
+    }
+
+    // A paper by its IPP name ("na_letter_8.5x11in") or, as lpoptions and PPDs write it, by
+    // its PPD name ("Letter", "A4"), which cupsGetDestMediaByName does not know.
+    bool mediaNamed(cups_dest_t* dest, cups_dinfo_t* info, const char* name, cups_size_t& size) {
+        if (cupsGetDestMediaByName(m_http, dest, info, name, 0, &size))
+            return true;
+        const pwg_media_t* media = pwgMediaForPPD(name);
+        return media &&
+               cupsGetDestMediaBySize(m_http, dest, info, media->width, media->length, 0, &size);
+    }
+
     static QByteArray printerUri(const QString& name) {
         char uri[HTTP_MAX_URI];
         httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
@@ -311,22 +337,27 @@ public:
         const std::function<void(QPagedPaintDevice&, const QPageLayout&)>& paintPreview) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
-        // A paper the printer does not know leaves its own paper, turned as the page would be.
+        // A paper the printer does not know leaves Qt's paper (A4, whatever the printer's own),
+        // turned as the page would be.
         if (!printer.setPageLayout(initial))
             printer.setPageOrientation(initial.orientation());
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("PrintPreview"));
         bool printRequested = false;
-        QObject::connect(
-            &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
-                // The dialog asks for the page once more when the user prints; the
-                // program then writes and sends the page itself, so that its
-                // outcome is seen.
-                if (device->paintEngine() && device->paintEngine()->type() == QPaintEngine::Picture)
-                    paintPreview(*device, device->pageLayout());
-                else
-                    printRequested = true;
-            });
+        QPageLayout previewed = printer.pageLayout();
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&](QPrinter* device) {
+                             // The dialog asks for the page once more when the user prints; the
+                             // program then writes and sends the page itself, so that its
+                             // outcome is seen.
+                             if (device->paintEngine() &&
+                                 device->paintEngine()->type() == QPaintEngine::Picture) {
+                                 previewed = device->pageLayout();
+                                 paintPreview(*device, previewed);
+                             } else {
+                                 printRequested = true;
+                             }
+                         });
         if (dialog.exec() != QDialog::Accepted || !printRequested)
             return std::nullopt;
         Printing::DialogChoice choice;
@@ -334,7 +365,12 @@ public:
             choice.outputFile = printer.outputFileName();
         else
             choice.printer = printer.printerName();
+        // Accepting Qt's print dialog sets the margins to the least the printer allows; the
+        // page printed is the one previewed, unless the user chose another paper or turned it.
         choice.layout = printer.pageLayout();
+        if (choice.layout.pageSize().isEquivalentTo(previewed.pageSize()) &&
+            choice.layout.orientation() == previewed.orientation())
+            choice.layout = previewed;
         choice.copies = std::max(1, printer.copyCount());
         return choice;
     }

@@ -7,6 +7,7 @@
 // desktop's print system (CUPS) and shows Qt's print dialog; the program loads it on its first
 // print, so that neither libcups nor Qt's print support is loaded at start-up.
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -41,12 +42,13 @@ enum class Result {
 
 struct Outcome {
     Result result = Result::Printed;
-    QString printer{};     // the printer's name, when there was one
-    QString detail{};      // the reason as the print system or the file system gave it
-    int jobId = 0;         // the print system's number for the job, once it was created
-    QString file{};        // for PageNotWritten: the file or folder that could not be written
-    bool intoFile = false; // the user chose to print into a file rather than on a printer
-    QPageSize paper{};     // the printer's own paper, when the print system said
+    QString printer{};       // the printer's name, when there was one
+    QString detail{};        // the reason as the print system or the file system gave it
+    int jobId = 0;           // the print system's number for the job, once it was created
+    QString file{};          // for PageNotWritten: the file or folder that could not be written
+    bool intoFile = false;   // the user chose to print into a file rather than on a printer
+    QPageSize paper{};       // the printer's own paper, when the print system said
+    QMarginsF unprintable{}; // the edges of that paper the printer cannot print on, in mm
 };
 
 // What the print dialog settled on.

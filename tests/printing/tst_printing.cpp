@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -105,6 +106,70 @@ QRect drawnArea(const QImage& page) {
     return box;
 }
 
+// How the queue's printout differs from `page`: a sheet that is not the page's paper (either
+// way up), or a drawing that is not where the page puts it, turned either way. Empty when the
+// printout is the page.
+QString printoutDiffers(const QPageLayout& page) {
+    bool ok = false;
+    const QString info = QString::fromLocal8Bit(run(QStringLiteral("pdfinfo"), {printout()}, &ok));
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const QRegularExpressionMatch m = size.match(info);
+    if (!ok || !m.hasMatch())
+        return QStringLiteral("no printout: ") + info;
+    const QSizeF sheet(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QSizeF paper = page.pageSize().size(QPageSize::Point);
+    if (!(std::abs(sheet.width() - paper.width()) < 2 &&
+          std::abs(sheet.height() - paper.height()) < 2) &&
+        !(std::abs(sheet.width() - paper.height()) < 2 &&
+          std::abs(sheet.height() - paper.width()) < 2))
+        return QStringLiteral("sheet %1 x %2 pt, page %3 x %4 pt")
+            .arg(sheet.width())
+            .arg(sheet.height())
+            .arg(paper.width())
+            .arg(paper.height());
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"), printout(), stem},
+        &ok);
+    QImage image(stem + QStringLiteral(".pgm"));
+    if (!ok || image.isNull())
+        return QStringLiteral("the printout could not be rendered");
+    if (image.height() > image.width())
+        image = image.transformed(QTransform().rotate(-90));
+    const QRect area = drawnArea(image);
+    // At 36 dots per inch a pixel is half a point.
+    const QRectF paint = page.paintRect(QPageLayout::Point);
+    const qreal margin = Twips::perInch / 4.0;
+    const QSizeF frame = DiagramCanvas::frame().size();
+    const QRectF placed =
+        PageLayout::fitTransform(QRectF(paint.topLeft() * 0.5, paint.size() * 0.5), frame)
+            .mapRect(QRectF(QPointF(margin, margin), frame - QSizeF(2 * margin, 2 * margin)));
+    const QRectF mirrored(image.width() - placed.right(), image.height() - placed.bottom(),
+                          placed.width(), placed.height());
+    // Within the rendering's rounding: the margins Qt's print dialog puts in place of the
+    // page's move an edge by two pixels or more.
+    auto close = [&](const QRectF& e) {
+        constexpr double tolerance = 1.5;
+        return std::abs(area.left() - e.left()) <= tolerance &&
+               std::abs(area.top() - e.top()) <= tolerance &&
+               std::abs(area.right() - e.right()) <= tolerance &&
+               std::abs(area.bottom() - e.bottom()) <= tolerance;
+    };
+    if (close(placed) || close(mirrored))
+        return {};
+    return QStringLiteral("drawing at %1,%2 %3x%4, the page puts it at %5,%6 %7x%8")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(placed.x())
+        .arg(placed.y())
+        .arg(placed.width())
+        .arg(placed.height());
+}
+
 bool admin(const QString& program, const QStringList& arguments) {
     bool ok = false;
     run(program, arguments, &ok);
@@ -122,6 +187,8 @@ bool addQueue(const QString& name, const QString& device, const QStringList& ext
 // The test queue as the sandbox set it up: the default, accepting, started, empty.
 bool restoreQueue() {
     admin(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+    // The user's own options for the queue, which a row may have set.
+    QFile::remove(QDir::home().filePath(QStringLiteral(".cups/lpoptions")));
     for (const char* other : {"TessalineSpare", "TessalineLogin"})
         admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(other)});
     return addQueue(queue(), QStringLiteral("file://") + printout()) &&
@@ -727,21 +794,31 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
     }
 
-    // The preview shows the page that the dialog's Print sends, on the printer's own paper,
-    // landscape because the diagram is wider than tall.
+    // The preview shows the page that Print and the dialog's Print send, on the printer's own
+    // paper (or the user's own for it), landscape because the diagram is wider than tall.
     void previewIsThePrint_data() {
-        QTest::addColumn<QString>("paper"); // the queue's default, by its PPD name
+        QTest::addColumn<QString>("paper");     // the queue's default, by its PPD name
+        QTest::addColumn<QString>("userPaper"); // the user's own for the queue, if any
         QTest::addColumn<QPageSize::PageSizeId>("expected");
-        QTest::newRow("A4 queue") << QStringLiteral("A4") << QPageSize::A4;
-        QTest::newRow("Letter queue") << QStringLiteral("Letter") << QPageSize::Letter;
+        // clang-format off
+        QTest::newRow("A4 queue") << QStringLiteral("A4") << QString() << QPageSize::A4;
+        QTest::newRow("Letter queue") << QStringLiteral("Letter") << QString() << QPageSize::Letter;
+        QTest::newRow("Letter queue, the user's A4") << QStringLiteral("Letter") << QStringLiteral("A4") << QPageSize::A4;
+        QTest::newRow("A4 queue, the user's Letter") << QStringLiteral("A4") << QStringLiteral("Letter") << QPageSize::Letter;
+        // clang-format on
     }
 
     void previewIsThePrint() {
         QFETCH(QString, paper);
+        QFETCH(QString, userPaper);
         QFETCH(QPageSize::PageSizeId, expected);
         QVERIFY(
             admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue(), QStringLiteral("-o"),
                                               QStringLiteral("PageSize=") + paper}));
+        if (!userPaper.isEmpty())
+            QVERIFY(admin(QStringLiteral("lpoptions"),
+                          {QStringLiteral("-p"), queue(), QStringLiteral("-o"),
+                           QStringLiteral("media=") + userPaper}));
         fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
@@ -767,61 +844,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
         ProgramUnderTest::settle();
         forms.unloadAll();
-        // Known fault, still open: a queue whose PPD default is Letter is previewed on A4.
-        if (expected == QPageSize::Letter)
-            QEXPECT_FAIL("Letter queue", "the preview does not take a Letter queue's paper yet",
-                         Abort);
-        QCOMPARE(previewed.pageSize().name(), QPageSize(expected).name());
+        // By its id: the printer names Letter "Letter", Qt "Letter / ANSI A".
+        QCOMPARE(previewed.pageSize().id(), expected);
         QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
-
         QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
-        bool ok = false;
-        const QString info =
-            QString::fromLocal8Bit(run(QStringLiteral("pdfinfo"), {printout()}, &ok));
-        QVERIFY2(ok, qPrintable(info));
-        static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
-        const QRegularExpressionMatch m = size.match(info);
-        QVERIFY2(m.hasMatch(), qPrintable(info));
-        // The sheet is the previewed paper, the drawing turned onto it or not.
-        const QSizeF sheet(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QSizeF paperSize = previewed.pageSize().size(QPageSize::Point);
-        QVERIFY2((std::abs(sheet.width() - paperSize.width()) < 2 &&
-                  std::abs(sheet.height() - paperSize.height()) < 2) ||
-                     (std::abs(sheet.width() - paperSize.height()) < 2 &&
-                      std::abs(sheet.height() - paperSize.width()) < 2),
-                 qPrintable(info));
-        // The drawing's place on the sheet is the one the preview's page gives it.
-        QTemporaryDir dir;
-        const QString stem = dir.filePath(QStringLiteral("page"));
-        run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-gray"),
-             QStringLiteral("-singlefile"), printout(), stem},
-            &ok);
-        QVERIFY(ok);
-        QImage page(stem + QStringLiteral(".pgm"));
-        QVERIFY(!page.isNull());
-        if (page.height() > page.width())
-            page = page.transformed(QTransform().rotate(-90));
-        const QRect area = drawnArea(page);
-        const QRectF paint = previewed.paintRect(QPageLayout::Point);
-        const qreal margin = Twips::perInch / 4.0;
-        const QSizeF frame = DiagramCanvas::frame().size();
-        const QRectF placed =
-            PageLayout::fitTransform(QRectF(paint.topLeft() * 0.5, paint.size() * 0.5), frame)
-                .mapRect(QRectF(QPointF(margin, margin), frame - QSizeF(2 * margin, 2 * margin)));
-        // Turned either way, the drawing sits where the preview put it.
-        const QRectF mirrored(page.width() - placed.right(), page.height() - placed.bottom(),
-                              placed.width(), placed.height());
-        auto close = [&](const QRectF& e) {
-            return std::abs(area.left() - e.left()) <= 3 && std::abs(area.top() - e.top()) <= 3 &&
-                   std::abs(area.right() - e.right()) <= 3 &&
-                   std::abs(area.bottom() - e.bottom()) <= 3;
-        };
-        QVERIFY2(close(placed) || close(mirrored), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                  .arg(area.x())
-                                                                  .arg(area.y())
-                                                                  .arg(area.width())
-                                                                  .arg(area.height())));
+        const QString fromDialog = printoutDiffers(previewed);
+        QVERIFY2(fromDialog.isEmpty(), qPrintable(fromDialog));
+
+        // Print itself, without the dialog, sends the same page.
+        QVERIFY(QFile::remove(printout()));
+        const Printed p = pressPrint(program);
+        forms.unloadAll();
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.boxes.value(0).prompt));
+        QCOMPARE(p.outcome.result, Printing::Result::Printed);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
+        const QString fromPrint = printoutDiffers(previewed);
+        QVERIFY2(fromPrint.isEmpty(), qPrintable(fromPrint));
     }
 
     void printDialogWaitsForAPrintSystemThatDoesNotAnswer() {
