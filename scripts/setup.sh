@@ -40,6 +40,8 @@ for option in "$@"; do
             "${print_sandbox[@]}" poppler-utils
             # The SVG checks draw the exported file with librsvg as well as with Qt.
             librsvg2-bin
+            # xmllint reads every exported SVG as a strict XML parser would.
+            libxml2-utils
             # The end-to-end runs: an X server of their own, input and screenshots from outside.
             xvfb xdotool xclip x11-utils x11-apps imagemagick python3
             # The install and package checks; lintian and devscripts' hardening-check judge the

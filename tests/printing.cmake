@@ -16,6 +16,9 @@ endif()
 
 qt_add_executable(tst_printing ${CMAKE_CURRENT_LIST_DIR}/printing/tst_printing.cpp)
 target_link_libraries(tst_printing PRIVATE tessaline_test_support)
+# Print faults come from a small proxy in front of the sandbox's scheduler.
+target_compile_definitions(tst_printing PRIVATE
+    TESSALINE_IPP_PROXY="${CMAKE_CURRENT_LIST_DIR}/printing/ipp-proxy.py")
 tessaline_set_compile_options(tst_printing)
 
 set(TESSALINE_CUPS_SANDBOX ${CMAKE_CURRENT_LIST_DIR}/cups-sandbox.sh)

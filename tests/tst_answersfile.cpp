@@ -3,6 +3,7 @@
 
 #include "record/AnswersFile.h"
 #include "support/ReferenceModel.h"
+#include "support/Watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -123,6 +127,7 @@ private slots:
 
     void parse_data() {
         QTest::addColumn<QByteArray>("bytes");
+        const QByteArray bom = "\xef\xbb\xbf";
         QTest::addColumn<QString>("problem"); // a part of the message; empty for a good file
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         // clang-format off
@@ -167,6 +172,32 @@ private slots:
         QTest::newRow("count in words") << with("InputCount", "\"three\"") << u"\"InputCount\" is \"three\""_qs;
         QTest::newRow("row beyond the count") << inputRows(2, 5) << u"\"InputEntity5\" is filled in, but \"InputCount\" opens rows 1 to 2 only"_qs;
         QTest::newRow("row with no count") << inputRows(0, 1) << u"\"InputEntity1\" is filled in, but \"InputCount\" opens no rows"_qs;
+        QTest::newRow("good: a byte order mark first") << bom + join(goodPairs()) << QString();
+        QTest::newRow("good: control characters escaped") << with("SystemName", "\"\\u001b]0;OWNED\\u0007\"") << QString();
+        QTest::newRow("a byte order mark, then a repeated key") << bom + plus("SystemName", "\"Evil\"") << u"\"SystemName\" appears more than once"_qs;
+        QTest::newRow("two byte order marks") << bom + bom + join(goodPairs()) << u"not valid JSON (a character stands where JSON allows none at byte 3)"_qs;
+        QTest::newRow("a byte order mark inside") << join(goodPairs()).insert(1, bom) << u"not valid JSON"_qs;
+        QTest::newRow("a UTF-16 byte order mark") << "\xff\xfe" + join(goodPairs()) << u"not valid JSON"_qs;
+        QTest::newRow("raw control character") << with("SystemName", "\"A\x01" "B\"") << u"a control character (U+0001) stands unescaped in a text"_qs;
+        QTest::newRow("raw escape") << with("MaintName", "\"\x1b]0;OWNED\x07\"") << u"a control character (U+001B) stands unescaped"_qs;
+        QTest::newRow("raw tab") << with("MaintName", "\"A\tB\"") << u"(U+0009)"_qs;
+        QTest::newRow("raw line break") << with("MaintName", "\"A\nB\"") << u"(U+000A)"_qs;
+        QTest::newRow("raw NUL") << with("MaintName", QByteArray("\"A\0B\"", 5)) << u"(U+0000)"_qs;
+        QTest::newRow("raw control character in a key") << plus("Col\x1bour", "\"red\"") << u"(U+001B)"_qs;
+        QTest::newRow("half a character, high") << with("SystemName", "\"\\ud800\"") << u"a \\u escape holds only half of a character"_qs;
+        QTest::newRow("half a character, low") << with("SystemName", "\"\\udc00x\"") << u"only half of a character"_qs;
+        QTest::newRow("half a character, then a letter") << with("SystemName", "\"\\ud83d\\u0041\"") << u"only half of a character"_qs;
+        QTest::newRow("a short \\u escape") << with("SystemName", "\"\\u12\"") << u"four hexadecimal digits"_qs;
+        QTest::newRow("an unknown escape") << with("SystemName", "\"\\x41\"") << u"a backslash starts no escape that JSON knows"_qs;
+        QTest::newRow("overlong UTF-8") << with("SystemName", "\"\xc0\xaf\"") << u"the bytes are not valid UTF-8"_qs;
+        QTest::newRow("a surrogate in UTF-8") << with("SystemName", "\"\xed\xa0\x80\"") << u"the bytes are not valid UTF-8"_qs;
+        QTest::newRow("repeated format version, another value") << plus("formatVersion", "2") << u"\"formatVersion\" appears more than once"_qs;
+        QTest::newRow("format version too large") << with("formatVersion", "1e999") << u"a number is too large"_qs;
+        QTest::newRow("format version 1.") << with("formatVersion", "1.") << u"a number is not written as JSON writes numbers"_qs;
+        QTest::newRow("more after the object") << join(goodPairs()) + "{}" << u"more follows after the end of the value"_qs;
+        QTest::newRow("a comma before the brace") << join(goodPairs()).replace("\n}", ",\n}") << u"a key in quotes should stand here"_qs;
+        QTest::newRow("nested too deep") << with("SystemName", QByteArray(100, '[') + QByteArray(100, ']')) << u"values are nested more than 64 deep"_qs;
+        QTest::newRow("nested, not too deep") << with("SystemName", "[[[{\"a\": [1, true, null]}]]]") << u"\"SystemName\" is not a text"_qs;
         // clang-format on
     }
 
@@ -193,6 +224,35 @@ private slots:
         QCOMPARE(AnswersFile::toJson(*again.record), written);
     }
 
+    // A value comes back exactly as written, whatever characters it holds; Qt's own parser
+    // would drop a U+FEFF at the start of a text.
+    void valuesKeptExactly_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("U+FEFF alone") << QByteArray("\"\xef\xbb\xbf\"") << u"\ufeff"_qs;
+        QTest::newRow("U+FEFF first") << QByteArray("\"\xef\xbb\xbfPlant\"") << u"\ufeffPlant"_qs;
+        QTest::newRow("U+FEFF escaped") << QByteArray("\"\\ufeff\"") << u"\ufeff"_qs;
+        QTest::newRow("U+FFFF") << QByteArray("\"\xef\xbf\xbf\"") << u"\uffff"_qs;
+        QTest::newRow("an escaped pair") << QByteArray("\"\\ud83d\\ude00\"") << QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("escaped controls") << QByteArray("\"\\u001b]0;X\\u0007\\u0000\"") << QString::fromUtf16(u"\x1b]0;X\x07\0", 7);
+        QTest::newRow("a slash escaped") << QByteArray("\"a\\/b\"") << u"a/b"_qs;
+        // clang-format on
+    }
+
+    void valuesKeptExactly() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        const AnswersFile::ReadResult result = AnswersFile::parse(with("SystemName", value));
+        QVERIFY2(result.record, qPrintable(result.problem));
+        QCOMPARE(result.record->SystemName, text);
+        // And it is written out so that it reads back the same.
+        const AnswersFile::ReadResult again =
+            AnswersFile::parse(AnswersFile::toJson(*result.record));
+        QVERIFY2(again.record, qPrintable(again.problem));
+        QCOMPARE(again.record->SystemName, text);
+    }
+
     void files_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
@@ -202,7 +262,9 @@ private slots:
         QTest::newRow("no such file") << "missing" << "there is no such file";
         QTest::newRow("past the size cap") << "huge" << "larger than 64 KiB";
         QTest::newRow("a huge file") << "huger" << "larger than 64 KiB";
-        QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+        QTest::newRow("unreadable") << "unreadable" << "you are not allowed to read it";
+        QTest::newRow("a pipe") << "pipe" << "it is a pipe (FIFO), not a file";
+        QTest::newRow("a loop of links") << "loop" << "its name leads into a loop of symbolic links";
         // clang-format on
     }
 
@@ -213,6 +275,10 @@ private slots:
         const QString path = dir.filePath(u"Plänt 漢字.tessaline"_qs);
         if (kind == u"folder")
             QVERIFY(QDir(dir.path()).mkdir(u"Plänt 漢字.tessaline"_qs));
+        else if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"loop")
+            QVERIFY(QFile::link(u"Plänt 漢字.tessaline"_qs, path));
         else if (kind != u"missing") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -229,7 +295,11 @@ private slots:
                 QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
             }
         }
-        const AnswersFile::ReadResult result = AnswersFile::read(path);
+        AnswersFile::ReadResult result;
+        {
+            const Watchdog dog("reading an answers file", 10s);
+            result = AnswersFile::read(path);
+        }
         if (problem.isEmpty()) {
             QVERIFY2(result.record, qPrintable(result.problem));
             QCOMPARE(result.record->SystemName, u"SystemName"_qs);

@@ -4,6 +4,7 @@
 #include "support/DiagramRecord.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
+#include "support/Watchdog.h"
 
 #include "app/AnswersSession.h"
 #include "diagram/DiagramCanvas.h"
@@ -26,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -336,6 +341,39 @@ private slots:
         QVERIFY(shown(forms) == before);
         QVERIFY(session.currentFile().isEmpty());
         forms.unloadAll();
+    }
+
+    // Ctrl+O of a named pipe and Ctrl+S into one with no reader answer at once with the
+    // reason, and the pipe stays a pipe: the windows never wait on the far end.
+    void keysNeverWait_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("Ctrl+O") << false << "\"%1\" was not opened, because it is a pipe (FIFO), not a file.";
+        QTest::newRow("Ctrl+S") << true << "The answers were not saved to \"%1\", because no program is reading from it.";
+        // clang-format on
+    }
+
+    void keysNeverWait() {
+        QFETCH(bool, save);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe.tessaline"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ProgramUnderTest program;
+        AnswersSession session(program.forms());
+        answerDialogs(program);
+        Form* first = program.forms().show(WindowName::frmQA1);
+        m_answers = {{path, AnswersSession::fileFilter()}};
+        {
+            const Watchdog dog(save ? "Ctrl+S into a pipe" : "Ctrl+O of a pipe", 20s);
+            press(first, save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
+        }
+        QCOMPARE(program.messageBoxes().size(), 1);
+        QCOMPARE(program.messageBoxes()[0].prompt, message.arg(path));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QVERIFY(session.currentFile().isEmpty());
+        program.forms().unloadAll();
     }
 
     // Opening a file with no counts closes every row, as before the first pick.

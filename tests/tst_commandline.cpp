@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Names of every kind of script the diagram's fonts cover, and one of each field.
@@ -59,9 +62,11 @@ struct Run {
     QString err;
 };
 
-// The program as a user's script runs it: no display of any kind in its environment.
+// The program as a user's script runs it: no display of any kind in its environment, and
+// `input` on its standard input. A run that does not end within `timeoutMs` fails the row.
 Run runProgram(const QStringList& arguments, const QString& folder,
-               const QStringList& extraEnvironment = {}) {
+               const QStringList& extraEnvironment = {}, const QByteArray& input = {},
+               const QStringList& prefix = {}, int timeoutMs = 60000) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
@@ -70,10 +75,17 @@ Run runProgram(const QStringList& arguments, const QString& folder,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TESSALINE_PROGRAM), arguments);
+    QStringList command = prefix;
+    command << QStringLiteral(TESSALINE_PROGRAM) << arguments;
+    process.start(command.takeFirst(), command);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -101,6 +113,24 @@ QStringList svgTexts(const QByteArray& svg, QString* error) {
     if (xml.hasError())
         *error = xml.errorString();
     return texts;
+}
+
+// The name of every element of an SVG, and the texts of its titles; no names when it does not
+// parse.
+std::pair<QStringList, QStringList> svgElements(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    QStringList elements;
+    QStringList titles;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements.append(xml.name().toString());
+        if (xml.name() == u"title")
+            titles.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    if (xml.hasError())
+        return {};
+    return {elements, titles};
 }
 
 // Whether every word of `name` is one of the words of the texts: a caption broken over two
@@ -183,6 +213,7 @@ private slots:
         QTest::newRow("--size in words") << QStringList{"--export", "x.png", "--size", "big", "good.tessaline"} << none << 2 << "" << usage << 4;
         QTest::newRow("--export with no file") << QStringList{"--export", "x.pdf"} << none << 2 << "" << usage << 4;
         QTest::newRow("two files") << QStringList{"good.tessaline", "count7.tessaline"} << none << 2 << "" << usage << 4;
+        QTest::newRow("the windows from standard input") << QStringList{"-"} << none << 2 << "" << "(?s)^tessaline: standard input \\(\"-\"\\) goes with --export.*\n$" << 4;
         QTest::newRow("no display") << QStringList{"good.tessaline"} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY is set.*\n$" << 1;
         QTest::newRow("no display, no file") << QStringList{} << none << 1 << "" << "^tessaline: .*neither DISPLAY nor WAYLAND_DISPLAY.*\n$" << 1;
         QTest::newRow("xcb without DISPLAY") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << "" << "^tessaline: .*DISPLAY is not set.*\n$" << 1;
@@ -194,7 +225,7 @@ private slots:
         QTest::newRow("no such file") << QStringList{"--export", "x.png", "gone.tessaline"} << none << 1 << "" << "^tessaline: gone.tessaline: there is no such file\\.\n$" << 1;
         QTest::newRow("answers file is a folder") << QStringList{"--export", "x.png", "folder.pdf"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder, not a file\\.\n$" << 1;
         QTest::newRow("output is a folder") << QStringList{"--export", "folder.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: folder.pdf: it is a folder\\.\n$" << 1;
-        QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: it cannot be written \\(.+\\)\\.\n$" << 1;
+        QTest::newRow("output folder missing") << QStringList{"--export", "gone/x.pdf", "good.tessaline"} << none << 1 << "" << "^tessaline: gone/x.pdf: the folder it goes in does not exist\\.\n$" << 1;
         QTest::newRow("--help, German session") << QStringList{"--help"} << german << 0 << "Render the diagram of FILE to OUT" << "" << 0;
         QTest::newRow("unknown option, German session") << QStringList{"--colour"} << german << 2 << "" << usage << 4;
         QTest::newRow("bad count, German session") << QStringList{"--export", "x.pdf", "count7.tessaline"} << german << 1 << "" << "^tessaline: count7.tessaline: the value of \"InputCount\" is \"7\", but a count.*\\.\n$" << 1;
@@ -379,6 +410,272 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(wordsShown(r.InputEntity1, texts));
         QVERIFY(wordsShown(r.OutputDataFlow1, texts));
+    }
+
+    // An output that is not a regular file is written into and stays what it was; an output
+    // that is the answers file itself is refused and the file kept.
+    void outputsThatAreNoFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stderr");
+        // clang-format off
+        QTest::newRow("/dev/null") << "null" << 0 << "";
+        QTest::newRow("/dev/full") << "full" << 1 << "tessaline: /dev/full: the disk is full.\n";
+        QTest::newRow("a pipe with its reader") << "pipe" << 0 << "";
+        QTest::newRow("a pipe whose reader comes later") << "pipe, reader later" << 0 << "";
+        QTest::newRow("/dev/stdout") << "stdout" << 0 << "";
+        QTest::newRow("the answers file") << "same" << 1 << "tessaline: same.tessaline: it is the answers file to be drawn, which the export would overwrite.\n";
+        QTest::newRow("the answers file through a link") << "link" << 1 << "tessaline: link.svg: it is the answers file to be drawn, which the export would overwrite.\n";
+        QTest::newRow("the answers file's other name") << "hard link" << 1 << "tessaline: hard.svg: it is the answers file to be drawn, which the export would overwrite.\n";
+        // clang-format on
+    }
+
+    void outputsThatAreNoFiles() {
+        QFETCH(QString, kind);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stderr);
+        QTemporaryDir dir;
+        const QByteArray answers = AnswersFile::toJson(fullRecord("4", "6"));
+        writeFile(dir.filePath(QStringLiteral("same.tessaline")), answers);
+        const Run reference =
+            runProgram({QStringLiteral("--export"), QStringLiteral("-"), QStringLiteral("-f"),
+                        QStringLiteral("svg"), QStringLiteral("same.tessaline")},
+                       dir.path());
+        QCOMPARE(reference.exitCode, 0);
+        QString out = QStringLiteral("/dev/") + kind;
+        QProcess reader;
+        if (kind.startsWith(u"pipe")) {
+            out = dir.filePath(QStringLiteral("out.fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+            if (kind == u"pipe")
+                reader.start(QStringLiteral("cat"), {out});
+        } else if (kind == u"stdout") {
+            out = QStringLiteral("/dev/stdout");
+        } else if (kind == u"same") {
+            out = QStringLiteral("same.tessaline");
+        } else if (kind == u"link") {
+            out = QStringLiteral("link.svg");
+            QVERIFY(QFile::link(QStringLiteral("same.tessaline"), dir.filePath(out)));
+        } else if (kind == u"hard link") {
+            out = QStringLiteral("hard.svg");
+            QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("same.tessaline"))),
+                            QFile::encodeName(dir.filePath(out))),
+                     0);
+        }
+        const QStringList before =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        if (kind == u"pipe, reader later")
+            reader.start(QStringLiteral("sh"),
+                         {QStringLiteral("-c"), QStringLiteral("sleep 0.5; exec cat \"$0\""), out});
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TESSALINE_PROGRAM),
+                      {QStringLiteral("--export"), out, QStringLiteral("-f"), QStringLiteral("svg"),
+                       QStringLiteral("same.tessaline")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), stderr);
+        QCOMPARE(program.exitCode(), exitCode);
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            before);
+        QFile input(dir.filePath(QStringLiteral("same.tessaline")));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QVERIFY(input.readAll() == answers);
+        struct stat status {};
+        if (kind.startsWith(u"pipe")) {
+            QVERIFY(reader.waitForFinished(30000));
+            QVERIFY(reader.readAllStandardOutput() == reference.out);
+            QCOMPARE(::lstat(QFile::encodeName(out).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        } else if (kind == u"null") {
+            QCOMPARE(::lstat("/dev/null", &status), 0);
+            QVERIFY(S_ISCHR(status.st_mode));
+        } else if (kind == u"stdout") {
+            QVERIFY(program.readAllStandardOutput() == reference.out);
+        }
+    }
+
+    // An answers file that is no regular file is refused at once, by its kind, whatever waits
+    // at the other end; "-" reads standard input.
+    void inputsThatAreNoFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stderr");
+        // clang-format off
+        QTest::newRow("a pipe") << "pipe" << "in.fifo" << 1 << "tessaline: in.fifo: it is a pipe (FIFO), not a file.\n";
+        QTest::newRow("/dev/zero") << "" << "/dev/zero" << 1 << "tessaline: /dev/zero: it is a device, not a file.\n";
+        QTest::newRow("/dev/stdin") << "" << "/dev/stdin" << 1 << "tessaline: /dev/stdin: it is a pipe (FIFO), not a file.\n";
+        QTest::newRow("a loop of links") << "loop" << "loop.tessaline" << 1 << "tessaline: loop.tessaline: its name leads into a loop of symbolic links.\n";
+        QTest::newRow("a link to nothing") << "dangling" << "dangling.tessaline" << 1 << "tessaline: dangling.tessaline: it is a symbolic link to a file that does not exist.\n";
+        QTest::newRow("in a folder that cannot be read") << "locked" << "locked/good.tessaline" << 1 << "tessaline: locked/good.tessaline: a folder on its way cannot be read.\n";
+        QTest::newRow("standard input") << "input" << "-" << 0 << "";
+        QTest::newRow("standard input, empty") << "" << "-" << 1 << "tessaline: standard input: it is not valid JSON (the text ends where a value should be at byte 0).\n";
+        // clang-format on
+    }
+
+    void inputsThatAreNoFiles() {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stderr);
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner |
+                                                      QFileDevice::ExeOther));
+        const QByteArray answers = AnswersFile::toJson(fullRecord("2", "2"));
+        QStringList prefix;
+        if (kind == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(file)).constData(), 0600), 0);
+        } else if (kind == u"loop") {
+            QVERIFY(QFile::link(file, dir.filePath(file)));
+        } else if (kind == u"dangling") {
+            QVERIFY(QFile::link(QStringLiteral("gone.tessaline"), dir.filePath(file)));
+        } else if (kind == u"locked") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+            writeFile(dir.filePath(file), answers);
+            QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), {}));
+            // The superuser looks into any folder: the program runs as another user.
+            if (::geteuid() == 0) {
+                if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                    QSKIP("setpriv is not installed");
+                prefix =
+                    QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+            }
+        }
+        const QStringList arguments{QStringLiteral("--export"), QStringLiteral("out.svg"), file};
+        const Run run = runProgram(arguments, dir.path(), {QStringLiteral("HOME=") + dir.path()},
+                                   kind == u"input" ? answers : QByteArray(), prefix, 20000);
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner |
+                                                                          QFileDevice::WriteOwner |
+                                                                          QFileDevice::ExeOwner);
+        QCOMPARE(run.err, stderr);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("out.svg"))), exitCode == 0);
+    }
+
+    // A name that holds markup or characters that XML forbids gives an SVG that every XML
+    // parser reads, whose only markup is the drawing's own, and whose title is the name as
+    // it is drawn; the PDF's title is the same text.
+    void hostileNamesStayText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        // clang-format off
+        QTest::newRow("an ampersand") << "R&D Plant" << "R&D Plant";
+        QTest::newRow("a less-than sign") << "A < B > C" << "A < B > C";
+        QTest::newRow("a script") << "</title><script>alert()</script><title>" << "</title><script>alert()</script><title>";
+        QTest::newRow("a comment and CDATA end") << "]]><!-- x --><![CDATA[" << "]]><!-- x --><![CDATA[";
+        QTest::newRow("quotes and an entity") << "\"q\" 'a' &amp; &#27;" << "\"q\" 'a' &amp; &#27;";
+        QTest::newRow("a terminal's title sequence") << "\x1b]0;OWNED\x07 Plant" << " ]0;OWNED  Plant";
+        QTest::newRow("NUL and a vertical tab") << QString::fromUtf16(u"A\0B\vC", 5) << "A B C";
+        QTest::newRow("a line separator") << "Up\u2028Down" << "Up Down";
+        QTest::newRow("U+FFFE and U+FFFF") << "x\ufffey\uffffz" << "x\ufffdy\ufffdz";
+        QTest::newRow("U+FEFF") << "\ufeffPlant" << "\ufeffPlant";
+        // clang-format on
+    }
+
+    void hostileNamesStayText() {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        TemplateRecord record = fullRecord("1", "1");
+        const QStringList plainElements = [&] {
+            writeFile(dir.filePath(QStringLiteral("plain.tessaline")), AnswersFile::toJson(record));
+            const Run plain =
+                runProgram({QStringLiteral("--export"), QStringLiteral("-"), QStringLiteral("-f"),
+                            QStringLiteral("svg"), QStringLiteral("plain.tessaline")},
+                           dir.path());
+            return svgElements(plain.out).first;
+        }();
+        QVERIFY(plainElements.contains(QStringLiteral("text")));
+        record.SystemName = name;
+        writeFile(dir.filePath(QStringLiteral("hostile.tessaline")), AnswersFile::toJson(record));
+        const Run run = runProgram({QStringLiteral("--export"), QStringLiteral("hostile.svg"),
+                                    QStringLiteral("hostile.tessaline")},
+                                   dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QFile file(dir.filePath(QStringLiteral("hostile.svg")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto [elements, titles] = svgElements(file.readAll());
+        QVERIFY2(!elements.isEmpty(), "the SVG does not parse");
+        for (const QString& element : elements)
+            QVERIFY2(plainElements.contains(element), qPrintable(element));
+        QCOMPARE(titles, QStringList{title});
+
+        if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+            QSKIP("xmllint is not installed (scripts/setup.sh installs it)");
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file.fileName()});
+        QVERIFY(xmllint.waitForFinished(30000));
+        QCOMPARE(QString::fromLocal8Bit(xmllint.readAllStandardError()), QString());
+        QCOMPARE(xmllint.exitCode(), 0);
+
+        const Run pdf = runProgram({QStringLiteral("--export"), QStringLiteral("hostile.pdf"),
+                                    QStringLiteral("hostile.tessaline")},
+                                   dir.path());
+        QCOMPARE(pdf.exitCode, 0);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                  dir.filePath(QStringLiteral("hostile.pdf"))});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("^Title: *(.*)$"),
+                               QRegularExpression::MultilineOption)
+                .match(info);
+        QVERIFY2(shown.hasMatch(), qPrintable(info));
+        QCOMPARE(shown.captured(1).trimmed(), title.trimmed());
+    }
+
+    // A control character from outside (a value, a key, a file name, an option, the display's
+    // name) reaches standard error as an escape: no terminal sequence passes, and the one line
+    // of outcome stays one line.
+    void controlCharactersReachNoTerminal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("file"); // written as bad.tessaline when not empty
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("lines");
+        const QByteArray good = AnswersFile::toJson(fullRecord("1", "1"));
+        const QStringList exportBad{"--export", "x.pdf", "bad.tessaline"};
+        const QStringList none;
+        // clang-format off
+        QTest::newRow("a count") << exportBad << none << QByteArray(good).replace("\"InputCount\": \"1\"", "\"InputCount\": \"\\u001b]0;OWNED\\u0007\"") << "is \"\\u001b]0;OWNED\\u0007\", but a count" << 1;
+        QTest::newRow("a key") << exportBad << none << QByteArray(good).replace("\"MaintName\"", "\"Maint\\nName\"") << "the key \"Maint\\u000aName\" is not a field" << 1;
+        QTest::newRow("a C1 control in a value") << exportBad << none << QByteArray(good).replace("\"InputCount\": \"1\"", "\"InputCount\": \"\\u009b1\"") << "is \"\\u009b1\", but a count" << 1;
+        QTest::newRow("a file name") << QStringList{"--export", "x.pdf", "bad\x1b[31m\nname\u202e.tessaline"} << none << QByteArray() << "bad\\u001b[31m\\u000aname\\u202e.tessaline: there is no such file." << 1;
+        QTest::newRow("an option") << QStringList{"--col\x1b[2Jour"} << none << QByteArray() << "'col\\u001b[2Jour'" << 4;
+        QTest::newRow("the display") << QStringList{} << QStringList{"DISPLAY=\x1b]0;X\x07"} << QByteArray() << "(DISPLAY is \"\\u001b]0;X\\u0007\"" << 1;
+        // clang-format on
+    }
+
+    void controlCharactersReachNoTerminal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        QFETCH(int, lines);
+        QTemporaryDir dir;
+        if (!file.isEmpty())
+            writeFile(dir.filePath(QStringLiteral("bad.tessaline")), file);
+        const Run run = runProgram(arguments, dir.path(), environment);
+        QVERIFY2(run.err.contains(shown), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), lines);
+        QVERIFY(run.err.endsWith(u'\n'));
+        for (const QChar c : run.err) {
+            if (c != u'\n')
+                QVERIFY2(c.category() != QChar::Other_Control &&
+                             c.category() != QChar::Other_Format,
+                         qPrintable(QString::number(c.unicode(), 16)));
+        }
     }
 
     // A failed export leaves a file already there as it was.

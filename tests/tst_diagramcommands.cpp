@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(program.messageBoxes().size(), 1);
         QVERIFY2(program.messageBoxes().first().prompt.startsWith(
                      QStringLiteral("The diagram was not printed: the print system (CUPS) is not "
-                                    "running or cannot be reached")),
+                                    "running; nothing answers at")),
                  qPrintable(program.messageBoxes().first().prompt));
         QCOMPARE(program.messageBoxes().first().buttons, MessageButtons::Ok);
         QCOMPARE(program.messageBoxes().first().icon, MessageIcon::Information);

@@ -233,8 +233,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(program.messageBoxes().size(), 1, 30000);
         const QString prompt = program.messageBoxes()[0].prompt;
         QVERIFY2(prompt.startsWith(QStringLiteral("Das Diagramm wurde nicht gedruckt: Das "
-                                                  "Drucksystem (CUPS) läuft nicht oder ist nicht "
-                                                  "erreichbar")),
+                                                  "Drucksystem (CUPS) läuft nicht; unter „")),
                  qPrintable(prompt));
         QVERIFY2(prompt.endsWith(QStringLiteral("und drücken Sie dann erneut auf Drucken.")),
                  qPrintable(prompt));

@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ein Ordner ist, keine Datei</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>es diese Datei nicht gibt</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>sie nicht gelesen werden kann (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>sie größer als %1 KiB ist, so groß wie keine Antwortdatei</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 Eingabeentitäten, %2 Ausgabeentitäten</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>die Standardausgabe nicht geschrieben werden kann (%1)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Das Diagramm wurde nicht gedruckt: Die Druckbibliothek des Programms konnte nicht geladen werden%1. Eine erneute Installation von Tessaline stellt sie wieder her.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat so langsam geantwortet, dass es die Seite nach %1 Sekunden noch nicht angenommen hatte, und das Programm hat aufgegeben. In seiner Warteschlange ist nichts zurückgeblieben; versuchen Sie es später noch einmal, oder fragen Sie, wer die Drucker betreut.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem (CUPS) läuft nicht; unter „%1“ antwortet nichts. Starten Sie den Druckdienst, oder fragen Sie, wer die Drucker betreut, und drücken Sie dann erneut auf Drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Das Drucksystem hat die Verbindung geschlossen, bevor es die Seite hatte%1, und in seiner Warteschlange ist nichts zurückgeblieben. Drücken Sie erneut auf Drucken; geschieht es wieder, fragen Sie, wer die Drucker betreut.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Das Diagramm wurde an den Drucker „%1“ gesendet, aber das Drucksystem hat nicht bestätigt, dass es die Seite angenommen hat%2. Sie wird vielleicht trotzdem gedruckt: Sehen Sie in der Warteschlange des Druckers nach, bevor Sie sie noch einmal drucken.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Das Diagramm wurde nicht gedruckt: Der in %2 eingestellte Standarddrucker „%1“ existiert nicht. Wählen Sie mit Drucken… (Strg+P) einen anderen Drucker, oder stellen Sie einen vorhandenen Drucker als Standard ein.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Mit dieser Schaltfläche geht es zum vorigen Formular.</translation>
     <message>
         <source>Press any key to continue</source>
         <translation>Beliebige Taste drücken</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>nach dem Ende des Werts folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>der Text endet, wo ein Wert stehen sollte</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>ein Zeichen steht, wo JSON keines erlaubt</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>Werte sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>hier sollte ein Schlüssel in Anführungszeichen stehen</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>auf den Schlüssel sollte ein Doppelpunkt folgen</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>hier sollte ein Komma oder eine schließende geschweifte Klammer stehen</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>hier sollte ein Komma oder eine schließende eckige Klammer stehen</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>eine Zahl ist nicht so geschrieben, wie JSON Zahlen schreibt</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>eine Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>ein Backslash leitet keine Escape-Folge ein, die JSON kennt</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>eine \u-Escape-Folge hat keine vier Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>eine \u-Escape-Folge enthält nur die Hälfte eines Zeichens</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>die Bytes sind kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>ein Text in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>ein Steuerzeichen (U+%1) steht ohne Escape-Folge in einem Text</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ Wartung und Selbsttest:</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>sie nicht geschrieben werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>ein Teil ihres Pfads kein Ordner ist</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>ihr Name in eine Schleife symbolischer Verknüpfungen führt</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>ihr Name zu lang ist</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien geöffnet sind</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>das System keinen Speicher mehr hat</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger voll ist</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent aufgebraucht ist</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>die Datei größer würde, als dieses System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>Sie dort nicht schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>der Ordner, in den sie gehört, nicht existiert</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>der Datenträger beim Schreiben einen Fehler gemeldet hat</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm aus ihr liest</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>das Programm, das aus ihr liest, beendet wurde</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>sie gerade benutzt wird</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es diese Datei nicht gibt</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>Sie sie nicht lesen dürfen</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>der Datenträger beim Lesen einen Fehler gemeldet hat</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ein Ordner ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>es eine Pipe (FIFO) ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ein Socket ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ein Gerät ist, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es keine reguläre Datei ist</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>nur %1 ihrer %2 Bytes auf den Datenträger gelangt sind</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>Sie sie nicht ändern dürfen</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>es ein Socket ist, der keine Datei aufnimmt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es eine symbolische Verknüpfung auf eine Datei ist, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>ein Ordner auf ihrem Weg nicht gelesen werden kann</translation>
     </message>
 </context>
 <context>

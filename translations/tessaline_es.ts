@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>ese archivo no existe</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>no se puede leer (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>ocupa más de %1 KiB, y ningún archivo de respuestas es tan grande</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entidades de entrada, %2 entidades de salida</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>no se puede escribir en la salida estándar (%1)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Este botón vuelve al formulario anterior.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>El diagrama no se imprimió: no se pudo cargar la biblioteca de impresión del programa%1. Instalar Tessaline de nuevo la restablece.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión respondió tan despacio que no había tomado la página al cabo de %1 segundos, y el programa desistió. No quedó nada en su cola; inténtelo más tarde o consulte a quien se ocupe de las impresoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión (CUPS) no está en marcha; nada responde en «%1». Inicie el servicio de impresión o consulte a quien se ocupe de las impresoras, y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>El diagrama no se imprimió: el sistema de impresión cerró la conexión antes de tener la página%1, y no quedó nada en su cola. Pulse Imprimir de nuevo; si vuelve a ocurrir, consulte a quien se ocupe de las impresoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>El diagrama se envió a la impresora «%1», pero el sistema de impresión no confirmó que tomara la página%2. Puede que se imprima de todos modos: mire la cola de la impresora antes de imprimirlo otra vez.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>El diagrama no se imprimió: la impresora predeterminada «%1» indicada en %2 no existe. Elija otra impresora con Imprimir… (Ctrl+P) o establezca como predeterminada una impresora que exista.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Este botón vuelve al formulario anterior.</translation>
     <message>
         <source>Press any key to continue</source>
         <translation>Pulse cualquier tecla</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>hay más texto tras el final del valor</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>el texto termina donde debería haber un valor</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>hay un carácter donde JSON no admite ninguno</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>los valores están anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>aquí debería haber una clave entre comillas</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>tras la clave debería haber dos puntos</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>aquí debería haber una coma o una llave de cierre</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>aquí debería haber una coma o un corchete de cierre</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>un número no está escrito como JSON escribe los números</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>un número es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>una barra invertida no inicia ninguna secuencia de escape que JSON conozca</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>una secuencia \u no tiene cuatro dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>una secuencia \u contiene solo la mitad de un carácter</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>los bytes no son UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>un texto entre comillas no termina</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>un carácter de control (U+%1) aparece sin escapar en un texto</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ mantenimiento y autoprueba:</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>no se puede escribir (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>una parte de su ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>su nombre lleva a un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>su nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>el sistema se ha quedado sin memoria</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>el archivo sería más grande de lo que este sistema permite</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>no tiene permiso para escribir ahí</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>la carpeta donde debe ir no existe</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>el disco informó de un error al escribir</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ningún programa está leyendo de él</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>el programa que leía de él se ha detenido</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>el disco informó de un error al leerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>es una tubería (FIFO), no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>solo %1 de sus %2 bytes llegaron al disco</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>no tiene permiso para cambiarlo</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>es un socket, que no admite archivos</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es un enlace simbólico a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>no se puede leer una carpeta de su ruta</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>c’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>il ne peut pas être lu (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>il dépasse %1 Kio, ce qu’aucun fichier de réponses ne fait</translation>
     </message>
@@ -92,7 +80,7 @@
     </message>
     <message>
         <source>The answers were not saved to &quot;%1&quot;, because %2.</source>
-        <translation>Les réponses n’ont pas été enregistrées dans « %1 », car %2.</translation>
+        <translation>Les réponses n’ont pas été enregistrées dans «&#xa0;%1&#xa0;», car %2.</translation>
     </message>
     <message>
         <source>Open Answers</source>
@@ -100,11 +88,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; was not opened, because %2.</source>
-        <translation>« %1 » n’a pas été ouvert, car %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert, car %2.</translation>
     </message>
     <message>
         <source>Open &quot;%1&quot; in place of the answers on the pages?</source>
-        <translation>Ouvrir « %1 » à la place des réponses des formulaires ?</translation>
+        <translation>Ouvrir «&#xa0;%1&#xa0;» à la place des réponses des formulaires&#xa0;?</translation>
     </message>
     <message>
         <source>Tessaline</source>
@@ -127,15 +115,15 @@
     <name>DiagramAccessible</name>
     <message>
         <source>Fixed flow: %1, %2</source>
-        <translation>Flux fixe : %1, %2</translation>
+        <translation>Flux fixe&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Input entity: %1, data flow in: %2</source>
-        <translation>Entité d’entrée : %1, flux de données entrant : %2</translation>
+        <translation>Entité d’entrée&#xa0;: %1, flux de données entrant&#xa0;: %2</translation>
     </message>
     <message>
         <source>User interface: </source>
-        <translation>Interface utilisateur : </translation>
+        <translation>Interface utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>from user interface to system</source>
@@ -147,7 +135,7 @@
     </message>
     <message>
         <source>System: </source>
-        <translation>Système : </translation>
+        <translation>Système&#xa0;: </translation>
     </message>
     <message>
         <source>from system to maintenance</source>
@@ -155,11 +143,11 @@
     </message>
     <message>
         <source>Maintenance: </source>
-        <translation>Maintenance : </translation>
+        <translation>Maintenance&#xa0;: </translation>
     </message>
     <message>
         <source>Output entity: %1, data flow out: %2</source>
-        <translation>Entité de sortie : %1, flux de données sortant : %2</translation>
+        <translation>Entité de sortie&#xa0;: %1, flux de données sortant&#xa0;: %2</translation>
     </message>
     <message>
         <source>System context diagram</source>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entités d’entrée, %2 entités de sortie</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>la sortie standard ne peut pas être écrite (%1)</translation>
     </message>
 </context>
 <context>
@@ -289,7 +270,7 @@
     </message>
     <message>
         <source>The diagram was not exported to &quot;%1&quot;, because %2.</source>
-        <translation>Le diagramme n’a pas été exporté vers « %1 », car %2.</translation>
+        <translation>Le diagramme n’a pas été exporté vers «&#xa0;%1&#xa0;», car %2.</translation>
     </message>
 </context>
 <context>
@@ -300,27 +281,27 @@
     </message>
     <message>
         <source>Entitity Number 1:</source>
-        <translation>Entité n° 1 :</translation>
+        <translation>Entité n°&#xa0;1&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 2:</source>
-        <translation>Entité n° 2 :</translation>
+        <translation>Entité n°&#xa0;2&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 3:</source>
-        <translation>Entité n° 3 :</translation>
+        <translation>Entité n°&#xa0;3&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 4:</source>
-        <translation>Entité n° 4 :</translation>
+        <translation>Entité n°&#xa0;4&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 5:</source>
-        <translation>Entité n° 5 :</translation>
+        <translation>Entité n°&#xa0;5&#xa0;:</translation>
     </message>
     <message>
         <source>Entitity Number 6:</source>
-        <translation>Entité n° 6 :</translation>
+        <translation>Entité n°&#xa0;6&#xa0;:</translation>
     </message>
     <message>
         <source>(Name)</source>
@@ -348,7 +329,7 @@
     </message>
     <message>
         <source>Please Select the Number of Input Entities:</source>
-        <translation>Choisissez le nombre d’entités d’entrée :</translation>
+        <translation>Choisissez le nombre d’entités d’entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -380,7 +361,7 @@
     </message>
     <message>
         <source>Please Select the Number of output Entities:</source>
-        <translation>Choisissez le nombre d’entités de sortie :</translation>
+        <translation>Choisissez le nombre d’entités de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Submit for Context Diagram</source>
@@ -486,18 +467,18 @@ Ce bouton ramène au formulaire précédent.</translation>
     <name>PageMessages</name>
     <message>
         <source>You must fill the text box(s) !</source>
-        <translation>Vous devez remplir les zones de texte !</translation>
+        <translation>Vous devez remplir les zones de texte&#xa0;!</translation>
     </message>
     <message>
         <source>You must select number of entity(s) !</source>
-        <translation>Vous devez choisir le nombre d’entités !</translation>
+        <translation>Vous devez choisir le nombre d’entités&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Printing::Spooler</name>
     <message>
         <source>The printer &quot;%1&quot; asks for the password of the user &quot;%2&quot;.</source>
-        <translation>L’imprimante « %1 » demande le mot de passe de l’utilisateur « %2 ».</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» demande le mot de passe de l’utilisateur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
@@ -509,15 +490,15 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>The diagram was sent to the printer &quot;%1&quot;, but that printer is stopped%2. The page waits in its queue and prints once the printer is started again. To print it elsewhere, choose another printer with Print… (Ctrl+P).</source>
-        <translation>Le diagramme a été envoyé à l’imprimante « %1 », mais cette imprimante est arrêtée%2. La page attend dans sa file et sera imprimée dès que l’imprimante redémarrera. Pour l’imprimer ailleurs, choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme a été envoyé à l’imprimante «&#xa0;%1&#xa0;», mais cette imprimante est arrêtée%2. La page attend dans sa file et sera imprimée dès que l’imprimante redémarrera. Pour l’imprimer ailleurs, choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system did not answer within %1 seconds. It may be busy or out of order; try again later, or ask whoever looks after the printers.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression n’a pas répondu en %1 secondes. Il est peut-être occupé ou en panne ; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression n’a pas répondu en %1 secondes. Il est peut-être occupé ou en panne&#xa0;; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system (CUPS) is not running or cannot be reached%1. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression (CUPS) ne fonctionne pas ou est injoignable%1. Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression (CUPS) ne fonctionne pas ou est injoignable%1. Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>No printer is set up, so the diagram was not printed. Add a printer in the system&apos;s printer settings, then press Print again.</source>
@@ -525,31 +506,51 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>The diagram was not printed: there are printers, but none of them is the default. Choose one with Print… (Ctrl+P), or make one the default in the system&apos;s printer settings.</source>
-        <translation>Le diagramme n’a pas été imprimé : il y a des imprimantes, mais aucune n’est l’imprimante par défaut. Choisissez-en une avec Imprimer… (Ctrl+P), ou définissez-en une par défaut dans les paramètres d’impression du système.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: il y a des imprimantes, mais aucune n’est l’imprimante par défaut. Choisissez-en une avec Imprimer… (Ctrl+P), ou définissez-en une par défaut dans les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>The diagram was not saved: the file &quot;%1&quot; could not be written%2. Choose another file with Print… (Ctrl+P).</source>
-        <translation>Le diagramme n’a pas été enregistré : le fichier « %1 » n’a pas pu être écrit%2. Choisissez un autre fichier avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme n’a pas été enregistré&#xa0;: le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit%2. Choisissez un autre fichier avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the page could not be written to the temporary folder &quot;%1&quot;%2. Nothing was sent to the printer &quot;%3&quot;, which is not at fault. Free some space in that folder, or make sure that it exists, then press Print again.</source>
-        <translation>Le diagramme n’a pas été imprimé : la page n’a pas pu être écrite dans le dossier temporaire « %1 »%2. Rien n’a été envoyé à l’imprimante « %3 », qui n’y est pour rien. Libérez de la place dans ce dossier, ou vérifiez qu’il existe, puis appuyez de nouveau sur Imprimer.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: la page n’a pas pu être écrite dans le dossier temporaire «&#xa0;%1&#xa0;»%2. Rien n’a été envoyé à l’imprimante «&#xa0;%3&#xa0;», qui n’y est pour rien. Libérez de la place dans ce dossier, ou vérifiez qu’il existe, puis appuyez de nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the printer &quot;%1&quot; is not accepting jobs%2. Choose another printer with Print… (Ctrl+P), or try again once it accepts jobs.</source>
-        <translation>Le diagramme n’a pas été imprimé : l’imprimante « %1 » n’accepte pas de travaux%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez quand elle en acceptera.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez quand elle en acceptera.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the printer &quot;%1&quot; needs a login, and none was given%2. Press Print again and log in, or choose another printer with Print… (Ctrl+P).</source>
-        <translation>Le diagramme n’a pas été imprimé : l’imprimante « %1 » demande une connexion, et aucune n’a été donnée%2. Appuyez de nouveau sur Imprimer et connectez-vous, ou choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante «&#xa0;%1&#xa0;» demande une connexion, et aucune n’a été donnée%2. Appuyez de nouveau sur Imprimer et connectez-vous, ou choisissez une autre imprimante avec Imprimer… (Ctrl+P).</translation>
     </message>
     <message>
         <source>The diagram was not printed: the print system refused the job for &quot;%1&quot;%2. Choose another printer with Print… (Ctrl+P), or try again later.</source>
-        <translation>Le diagramme n’a pas été imprimé : le système d’impression a refusé le travail pour « %1 »%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez plus tard.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a refusé le travail pour «&#xa0;%1&#xa0;»%2. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou réessayez plus tard.</translation>
     </message>
     <message>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
-        <translation>Le diagramme n’a pas été imprimé : la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: la bibliothèque d’impression du programme n’a pas pu être chargée%1. Réinstaller Tessaline la rétablit.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a répondu si lentement qu’il n’avait pas pris la page au bout de %1 secondes, et le programme a abandonné. Rien n’est resté dans sa file&#xa0;; réessayez plus tard, ou demandez à la personne qui s’occupe des imprimantes.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression (CUPS) ne fonctionne pas&#xa0;; rien ne répond à «&#xa0;%1&#xa0;». Démarrez le service d’impression, ou demandez à la personne qui s’occupe des imprimantes, puis appuyez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: le système d’impression a fermé la connexion avant d’avoir la page%1, et rien n’est resté dans sa file. Appuyez de nouveau sur Imprimer&#xa0;; si cela se reproduit, demandez à la personne qui s’occupe des imprimantes.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Le diagramme a été envoyé à l’imprimante «&#xa0;%1&#xa0;», mais le système d’impression n’a pas confirmé avoir pris la page%2. Elle sera peut-être imprimée malgré tout&#xa0;: regardez la file de l’imprimante avant de l’imprimer de nouveau.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Le diagramme n’a pas été imprimé&#xa0;: l’imprimante par défaut «&#xa0;%1&#xa0;» définie dans %2 n’existe pas. Choisissez une autre imprimante avec Imprimer… (Ctrl+P), ou définissez comme imprimante par défaut une imprimante qui existe.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +565,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Restore puts them back into the pages; Discard deletes them.</source>
-        <translation>Restaurer les remet dans les formulaires ; Abandonner les supprime.</translation>
+        <translation>Restaurer les remet dans les formulaires&#xa0;; Abandonner les supprime.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -579,7 +580,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     <name>SplashWindow</name>
     <message>
         <source>Platform:</source>
-        <translation>Système :</translation>
+        <translation>Système&#xa0;:</translation>
     </message>
     <message>
         <source>%1 Application</source>
@@ -587,7 +588,7 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Tessaline logo</source>
@@ -595,11 +596,78 @@ Ce bouton ramène au formulaire précédent.</translation>
     </message>
     <message>
         <source>Developed By:</source>
-        <translation>Développé par :</translation>
+        <translation>Développé par&#xa0;:</translation>
     </message>
     <message>
         <source>Press any key to continue</source>
         <translation>Appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>d’autres caractères suivent la fin de la valeur</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>le texte s’arrête là où une valeur devrait figurer</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>un caractère figure là où JSON n’en admet aucun</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>les valeurs sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>une clé entre guillemets devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>un deux-points devrait suivre la clé</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>une virgule ou une accolade fermante devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>une virgule ou un crochet fermant devrait figurer ici</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>un nombre n’est pas écrit comme JSON écrit les nombres</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>un nombre est trop grand</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>une barre oblique inverse n’ouvre aucune séquence d’échappement connue de JSON</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>une séquence \u n’a pas quatre chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>une séquence \u ne contient que la moitié d’un caractère</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>les octets ne sont pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>un texte entre guillemets ne se termine pas</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>un caractère de contrôle (U+%1) figure sans échappement dans un texte</translation>
     </message>
 </context>
 <context>
@@ -622,7 +690,7 @@ Tessaline</translation>
         <source>1. Please Enter the name of
 Process and Control Function:</source>
         <translation>1. Nom de la fonction de
-traitement et de commande :</translation>
+traitement et de commande&#xa0;:</translation>
     </message>
     <message>
         <source>(Max 40 characters)</source>
@@ -632,7 +700,7 @@ traitement et de commande :</translation>
         <source>2. Please Enter the name of
 User Interface Processing:</source>
         <translation>2. Nom du traitement de
-l’interface utilisateur :</translation>
+l’interface utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>(Max 25 characters)</source>
@@ -642,7 +710,7 @@ l’interface utilisateur :</translation>
         <source>3. Please Enter the name of
 maintenance and Self-test:</source>
         <translation>3. Nom de la fonction de
-maintenance et d’autotest :</translation>
+maintenance et d’autotest&#xa0;:</translation>
     </message>
     <message>
         <source>Next</source>
@@ -663,6 +731,122 @@ maintenance et d’autotest :</translation>
         <source>it cannot be written (%1)</source>
         <translation>il ne peut pas être écrit (%1)</translation>
     </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>une partie de son chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>son nom mène dans une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>le système manque de mémoire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>le fichier dépasserait la taille que ce système autorise</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>vous n’avez pas le droit d’écrire à cet endroit</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>le dossier où il doit aller n’existe pas</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>le disque a signalé une erreur pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>le programme qui le lisait s’est arrêté</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>il est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>vous n’avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>le disque a signalé une erreur pendant la lecture</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>c’est un tube (FIFO), pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>seuls %1 de ses %2 octets ont atteint le disque</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>vous n’avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>c’est un socket, qui ne reçoit pas de fichier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c’est un lien symbolique vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>un dossier sur son chemin ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>WindowLayer</name>
@@ -672,7 +856,7 @@ maintenance et d’autotest :</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation>Voulez-vous quitter le programme ?</translation>
+        <translation>Voulez-vous quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Mirovane</source>

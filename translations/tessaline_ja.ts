@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>ファイルではなくフォルダである</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>そのファイルが存在しない</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>読み込めない (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>%1 KiB を超えており、応答ファイルとしては大きすぎる</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>入力エンティティ %1 個、出力エンティティ %2 個</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>標準出力に書き込めない (%1)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>図を印刷できませんでした。プログラムの印刷ライブラリを読み込めませんでした%1。Tessaline を再インストールすると元に戻ります。</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>図を印刷できませんでした。印刷システムの応答が遅く、%1 秒たってもページを受け取らなかったため、プログラムは中止しました。キューには何も残っていません。後でもう一度試すか、プリンタの管理者に問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>図を印刷できませんでした。印刷システム (CUPS) が動作していません。「%1」では何も応答しません。印刷サービスを起動するか、プリンタの管理者に問い合わせてから、もう一度「印刷」を押してください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>図を印刷できませんでした。印刷システムがページを受け取る前に接続を閉じました%1。キューには何も残っていません。もう一度「印刷」を押してください。再び起きる場合は、プリンタの管理者に問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>図をプリンタ「%1」に送りましたが、印刷システムはページの受け取りを確認しませんでした%2。それでも印刷される可能性があります。もう一度印刷する前に、プリンタのキューを確認してください。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>図を印刷できませんでした。%2 で設定された既定のプリンタ「%1」が存在しません。「印刷…」(Ctrl+P) で別のプリンタを選ぶか、存在するプリンタを既定に設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>Press any key to continue</source>
         <translation>何かキーを押してください</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>値の終わりの後にまだ続きがある</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>値があるべき所で文書が終わっている</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>JSON が文字を許さない位置に文字がある</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>値の入れ子が %1 段より深い</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>ここには引用符で囲んだキーが必要</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>キーの後にコロンが必要</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>ここにはコンマか閉じ波かっこが必要</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>ここにはコンマか閉じ角かっこが必要</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>数値が JSON の数値の書き方になっていない</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>数値が大きすぎる</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>バックスラッシュの後が JSON のエスケープになっていない</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>\u エスケープが 16 進数 4 桁になっていない</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>\u エスケープが文字の半分しか表していない</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>バイト列が正しい UTF-8 ではない</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>引用符で囲んだ文字列が終わっていない</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>文字列にエスケープされていない制御文字 (U+%1) がある</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ maintenance and Self-test:</source>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>書き込めない (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>パスの一部がフォルダではない</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>名前がシンボリックリンクのループにつながっている</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>名前が長すぎる</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開いているファイルが多すぎる</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>システムのメモリが足りない</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいである</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスクの割り当てを使い切っている</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>ファイルがこのシステムで許される大きさを超えてしまう</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用である</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>そこに書き込む権限がない</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>保存先のフォルダが存在しない</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>書き込み中にディスクがエラーを報告した</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>そこから読み取っているプログラムがない</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>そこから読み取っていたプログラムが終了した</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>使用中である</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>そのファイルが存在しない</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>読み取る権限がない</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>読み込み中にディスクがエラーを報告した</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めない (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダである</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>ファイルではなくパイプ (FIFO) である</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ファイルではなくソケットである</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ファイルではなくデバイスである</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではない</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>%2 バイトのうち %1 バイトしかディスクに届かなかった</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>変更する権限がない</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>ファイルを受け付けないソケットである</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>存在しないファイルへのシンボリックリンクである</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>途中のフォルダを読み取れない</translation>
     </message>
 </context>
 <context>

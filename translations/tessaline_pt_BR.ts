@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>é uma pasta, não um arquivo</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>esse arquivo não existe</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>não pode ser lido (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>tem mais de %1 KiB, e nenhum arquivo de respostas é tão grande</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 entidades de entrada, %2 entidades de saída</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>não é possível gravar na saída padrão (%1)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Este botão volta ao formulário anterior.</translation>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>O diagrama não foi impresso: não foi possível carregar a biblioteca de impressão do programa%1. Instalar o Tessaline novamente a restaura.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão respondeu tão devagar que não tinha recebido a página depois de %1 segundos, e o programa desistiu. Nada ficou na fila; tente novamente mais tarde ou pergunte a quem cuida das impressoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão (CUPS) não está em execução; nada responde em “%1”. Inicie o serviço de impressão ou pergunte a quem cuida das impressoras e pressione Imprimir novamente.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>O diagrama não foi impresso: o sistema de impressão fechou a conexão antes de receber a página%1, e nada ficou na fila. Pressione Imprimir novamente; se acontecer de novo, pergunte a quem cuida das impressoras.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>O diagrama foi enviado à impressora “%1”, mas o sistema de impressão não confirmou que recebeu a página%2. Ela pode ser impressa mesmo assim: veja a fila da impressora antes de imprimi-la de novo.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>O diagrama não foi impresso: a impressora padrão “%1” definida em %2 não existe. Escolha outra impressora com Imprimir… (Ctrl+P) ou defina como padrão uma impressora que exista.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Este botão volta ao formulário anterior.</translation>
     <message>
         <source>Press any key to continue</source>
         <translation>Pressione qualquer tecla</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>há mais texto depois do fim do valor</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>o texto termina onde deveria haver um valor</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>há um caractere onde o JSON não admite nenhum</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>os valores estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>aqui deveria haver uma chave entre aspas</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>depois da chave deveria haver dois-pontos</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>aqui deveria haver uma vírgula ou uma chave de fechamento</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>aqui deveria haver uma vírgula ou um colchete de fechamento</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>um número não está escrito como o JSON escreve números</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>um número é grande demais</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>uma barra invertida não inicia nenhuma sequência de escape que o JSON conheça</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>uma sequência \u não tem quatro dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>uma sequência \u contém só metade de um caractere</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>os bytes não são UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>um texto entre aspas não termina</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>um caractere de controle (U+%1) aparece sem escape em um texto</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ de manutenção e autoteste:</translation>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>não pode ser gravado (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>uma parte do seu caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>seu nome leva a um laço de links simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>seu nome é longo demais</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>há arquivos demais abertos</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>o sistema está sem memória</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>o arquivo ficaria maior do que este sistema permite</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>você não tem permissão para gravar ali</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>a pasta onde ele deve ficar não existe</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>o disco informou um erro durante a gravação</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nenhum programa está lendo dele</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>o programa que lia dele parou</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está em uso</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>você não tem permissão para lê-lo</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>o disco informou um erro durante a leitura</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>é um pipe (FIFO), não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>só %1 dos seus %2 bytes chegaram ao disco</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>você não tem permissão para alterá-lo</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>é um socket, que não aceita arquivos</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>é um link simbólico para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>uma pasta do seu caminho não pode ser lida</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>это папка, а не файл</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>такого файла нет</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>его не удаётся прочитать (%1)</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>он больше %1 КиБ, а таких больших файлов ответов не бывает</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>Входных сущностей: %1, выходных сущностей: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>в стандартный вывод не удаётся записать (%1)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>Диаграмма не напечатана: не удалось загрузить библиотеку печати программы%1. Переустановка Tessaline её восстановит.</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>Диаграмма не напечатана: система печати отвечала так медленно, что за %1 с так и не приняла страницу, и программа прекратила попытку. В её очереди ничего не осталось; повторите попытку позже или обратитесь к тому, кто обслуживает принтеры.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>Диаграмма не напечатана: система печати (CUPS) не запущена; по адресу «%1» никто не отвечает. Запустите службу печати или обратитесь к тому, кто обслуживает принтеры, затем снова нажмите «Печать».</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>Диаграмма не напечатана: система печати закрыла соединение, не получив страницу%1, и в её очереди ничего не осталось. Снова нажмите «Печать»; если это повторится, обратитесь к тому, кто обслуживает принтеры.</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>Диаграмма отправлена на принтер «%1», но система печати не подтвердила, что приняла страницу%2. Она всё же может быть напечатана: загляните в очередь принтера, прежде чем печатать её снова.</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>Диаграмма не напечатана: принтер по умолчанию «%1», заданный в %2, не существует. Выберите другой принтер через «Печать…» (Ctrl+P) или назначьте принтером по умолчанию существующий принтер.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>Press any key to continue</source>
         <translation>Нажмите любую клавишу</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>после конца значения есть ещё текст</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>текст обрывается там, где должно быть значение</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>символ стоит там, где JSON их не допускает</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>значения вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>здесь должен стоять ключ в кавычках</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>после ключа должно стоять двоеточие</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>здесь должна стоять запятая или закрывающая фигурная скобка</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>здесь должна стоять запятая или закрывающая квадратная скобка</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>число записано не так, как записывает числа JSON</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>число слишком велико</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>обратная косая черта не начинает ни одну известную JSON экранирующую последовательность</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>в последовательности \u нет четырёх шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>последовательность \u содержит лишь половину символа</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>байты не являются корректным UTF-8</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>текст в кавычках не закрыт</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>управляющий символ (U+%1) стоит в тексте без экранирования</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ maintenance and Self-test:</source>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>в него не удаётся записать (%1)</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>часть его пути — не папка</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>его имя ведёт в петлю символических ссылок</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>его имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>системе не хватает памяти</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>файл оказался бы больше, чем позволяет эта система</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>у вас нет права писать туда</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>папки, в которую он должен попасть, нет</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>диск сообщил об ошибке при записи</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>его никакая программа не читает</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>программа, читавшая из него, завершилась</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>он занят</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>у вас нет права его читать</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>диск сообщил об ошибке при чтении</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его не удаётся прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>это канал (FIFO), а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>на диск попали лишь %1 из его %2 байт</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>у вас нет права его изменять</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>это сокет, в который нельзя записать файл</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>это символическая ссылка на несуществующий файл</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>одну из папок на его пути не удаётся прочитать</translation>
     </message>
 </context>
 <context>

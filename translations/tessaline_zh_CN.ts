@@ -4,18 +4,6 @@
 <context>
     <name>AnswersFile</name>
     <message>
-        <source>it is a folder, not a file</source>
-        <translation>它是文件夹，不是文件</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>该文件不存在</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1)</source>
-        <translation>无法读取该文件（%1）</translation>
-    </message>
-    <message>
         <source>it is larger than %1 KiB, which no answers file is</source>
         <translation>它大于 %1 KiB，应答文件不会这么大</translation>
     </message>
@@ -168,13 +156,6 @@
     <message>
         <source>%1 input entities, %2 output entities</source>
         <translation>%1 个输入实体，%2 个输出实体</translation>
-    </message>
-</context>
-<context>
-    <name>DiagramExport</name>
-    <message>
-        <source>standard output cannot be written (%1)</source>
-        <translation>无法写入标准输出（%1）</translation>
     </message>
 </context>
 <context>
@@ -551,6 +532,26 @@ Use this button to go back to previuous form.</source>
         <source>The diagram was not printed: the program&apos;s printing library could not be loaded%1. Installing Tessaline again brings it back.</source>
         <translation>上下文图未打印：无法加载程序的打印库%1。重新安装 Tessaline 即可恢复。</translation>
     </message>
+    <message>
+        <source>The diagram was not printed: the print system answered so slowly that it had not taken the page after %1 seconds, and the program gave up. Nothing was left in its queue; try again later, or ask whoever looks after the printers.</source>
+        <translation>上下文图未打印：打印系统响应太慢，%1 秒后仍未接收页面，程序已放弃。其队列中没有留下任何内容；请稍后再试，或询问负责打印机的人员。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system (CUPS) is not running; nothing answers at &quot;%1&quot;. Start the print service, or ask whoever looks after the printers, then press Print again.</source>
+        <translation>上下文图未打印：打印系统 (CUPS) 未运行；“%1”处无人响应。请启动打印服务，或询问负责打印机的人员，然后再次按“打印”。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the print system closed the connection before it had the page%1, and nothing was left in its queue. Press Print again; if it happens again, ask whoever looks after the printers.</source>
+        <translation>上下文图未打印：打印系统在收到页面之前关闭了连接%1，其队列中没有留下任何内容。请再次按“打印”；如果再次发生，请询问负责打印机的人员。</translation>
+    </message>
+    <message>
+        <source>The diagram was sent to the printer &quot;%1&quot;, but the print system did not confirm that it took the page%2. It may print all the same: look at the printer&apos;s queue before you print it again.</source>
+        <translation>上下文图已发送到打印机“%1”，但打印系统没有确认已接收页面%2。它仍可能会被打印：再次打印之前，请查看打印机的队列。</translation>
+    </message>
+    <message>
+        <source>The diagram was not printed: the default printer &quot;%1&quot; set in %2 does not exist. Choose another printer with Print… (Ctrl+P), or set a printer that exists as the default.</source>
+        <translation>上下文图未打印：在 %2 中设置的默认打印机“%1”不存在。请用“打印…”(Ctrl+P) 选择另一台打印机，或将一台存在的打印机设为默认打印机。</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -600,6 +601,73 @@ Use this button to go back to previuous form.</source>
     <message>
         <source>Press any key to continue</source>
         <translation>按任意键继续</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>more follows after the end of the value</source>
+        <translation>值结束后还有内容</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>文本在应有值的位置结束</translation>
+    </message>
+    <message>
+        <source>a character stands where JSON allows none</source>
+        <translation>某个字符出现在 JSON 不允许的位置</translation>
+    </message>
+    <message>
+        <source>values are nested more than %1 deep</source>
+        <translation>值的嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>a key in quotes should stand here</source>
+        <translation>此处应为带引号的键</translation>
+    </message>
+    <message>
+        <source>a colon should follow the key</source>
+        <translation>键后面应为冒号</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace should stand here</source>
+        <translation>此处应为逗号或右花括号</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket should stand here</source>
+        <translation>此处应为逗号或右方括号</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes numbers</source>
+        <translation>某个数字不符合 JSON 的数字写法</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>某个数字过大</translation>
+    </message>
+    <message>
+        <source>a backslash starts no escape that JSON knows</source>
+        <translation>反斜杠后不是 JSON 认可的转义序列</translation>
+    </message>
+    <message>
+        <source>a \u escape does not have four hexadecimal digits</source>
+        <translation>\u 转义序列不是四位十六进制数字</translation>
+    </message>
+    <message>
+        <source>a \u escape holds only half of a character</source>
+        <translation>\u 转义序列只包含半个字符</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>字节不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>带引号的文本没有结束</translation>
+    </message>
+    <message>
+        <source>a control character (U+%1) stands unescaped in a text</source>
+        <translation>文本中有未转义的控制字符（U+%1）</translation>
     </message>
 </context>
 <context>
@@ -662,6 +730,122 @@ maintenance and Self-test:</source>
     <message>
         <source>it cannot be written (%1)</source>
         <translation>无法写入（%1）</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>其路径中有一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>its name leads into a loop of symbolic links</source>
+        <translation>其名称指向符号链接的循环</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>其名称太长</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>打开的文件太多</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>系统内存不足</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>文件会超过本系统允许的大小</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘是只读的</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write there</source>
+        <translation>您无权在该处写入</translation>
+    </message>
+    <message>
+        <source>the folder it goes in does not exist</source>
+        <translation>它所在的文件夹不存在</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while writing</source>
+        <translation>磁盘在写入时报告了错误</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>没有程序在读取它</translation>
+    </message>
+    <message>
+        <source>the program reading from it has stopped</source>
+        <translation>读取它的程序已停止</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>它正在使用中</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>该文件不存在</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>您无权读取它</translation>
+    </message>
+    <message>
+        <source>the disk reported an error while reading it</source>
+        <translation>磁盘在读取时报告了错误</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取该文件（%1）</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>它是管道（FIFO），不是文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>它是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>它是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <translation>其 %2 字节中只有 %1 字节写入了磁盘</translation>
+    </message>
+    <message>
+        <source>you are not allowed to change it</source>
+        <translation>您无权修改它</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <translation>它是套接字，无法写入文件</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>它是指向不存在文件的符号链接</translation>
+    </message>
+    <message>
+        <source>a folder on its way cannot be read</source>
+        <translation>其路径上的某个文件夹无法读取</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "record/AnswersFile.h"
 #include "shell/Translations.h"
 #include "shell/Version.h"
+#include "shell/WholeFile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -39,6 +41,28 @@ void printLine(FILE* stream, const QString& line) {
     const QByteArray bytes = (line + u'\n').toLocal8Bit();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
     std::fflush(stream);
+}
+
+// Control characters shown as \u escapes: a value, a key, a file name or a note that came from
+// outside sends no sequence to the terminal, and one line of outcome stays one line. The marks
+// that turn the direction of a line are shown so too, as they would make it read otherwise.
+QString escapedControls(const QString& text) {
+    QString shown;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        const bool control = QChar::category(c) == QChar::Other_Control || c == 0x2028 ||
+                             c == 0x2029 || (c >= 0x202a && c <= 0x202e) ||
+                             (c >= 0x2066 && c <= 0x2069);
+        if (control)
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            shown += QChar::fromUcs4(c);
+    }
+    return shown;
+}
+
+// One line on standard error, whatever it holds.
+void printProblem(const QString& line) {
+    printLine(stderr, escapedControls(line));
 }
 
 QString programName() {
@@ -92,7 +116,7 @@ QStringList withoutQtOptions(const QStringList& arguments, QString* platform) {
 
 // A short usage, for a command line the program does not understand.
 int usageError(const QString& problem) {
-    printLine(stderr, programName() + QStringLiteral(": ") + problem);
+    printProblem(programName() + QStringLiteral(": ") + problem);
     printLine(stderr, QStringLiteral("Usage: tessaline [FILE]\n"
                                      "       tessaline --export OUT [--format "
                                      "pdf|svg|png|mermaid|md|plantuml|dot] "
@@ -131,9 +155,11 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     parser.addOption(exportOption);
     parser.addOption(formatOption);
     parser.addOption(sizeOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("An answers file (.tessaline) to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("An answers file (.tessaline) to open; with --export, \"-\" "
+                       "reads it from standard input."),
+        QStringLiteral("[FILE]"));
 
     if (!parser.parse(withoutQtOptions(arguments, &request.platform)))
         return usageError(parser.errorText());
@@ -153,6 +179,9 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     const bool exporting = parser.isSet(exportOption);
     if (!exporting && (parser.isSet(formatOption) || parser.isSet(sizeOption)))
         return usageError(QStringLiteral("--format and --size go with --export"));
+    if (!exporting && request.file == u"-")
+        return usageError(QStringLiteral("standard input (\"-\") goes with --export; the "
+                                         "windows open a named file"));
     if (!exporting)
         return std::nullopt;
     if (request.exportTo.isEmpty())
@@ -192,11 +221,18 @@ std::optional<int> parse(const QStringList& arguments, Request& request) {
     return std::nullopt;
 }
 
+// The answers file and the output by the names the user gave, "-" by what it stands for.
+QString inputName(const QString& file) {
+    return file == u"-" ? QStringLiteral("standard input") : file;
+}
+
+QString outputName(const QString& file) {
+    return file == u"-" ? QStringLiteral("standard output") : file;
+}
+
 // The problem in one line: which file, and what is wrong with it.
-int failure(const QString& file, const QString& problem) {
-    printLine(stderr, QStringLiteral("%1: %2: %3.")
-                          .arg(programName(),
-                               file == u"-" ? QStringLiteral("standard output") : file, problem));
+int failure(const QString& name, const QString& problem) {
+    printProblem(QStringLiteral("%1: %2: %3.").arg(programName(), name, problem));
     return 1;
 }
 
@@ -204,16 +240,23 @@ int failure(const QString& file, const QString& problem) {
 // runs in (no runtime folder, no window system) are no concern of a render.
 void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        printLine(stderr, message);
+        printProblem(message);
 }
 
 int exportDiagram(QApplication& app, const Request& request) {
-    const AnswersFile::ReadResult answers = AnswersFile::read(request.file);
+    const bool fromInput = request.file == u"-";
+    if (!fromInput && request.exportTo != u"-" &&
+        WholeFile::sameFile(request.exportTo, request.file))
+        return failure(request.exportTo, QStringLiteral("it is the answers file to be drawn, "
+                                                        "which the export would overwrite"));
+    const AnswersFile::ReadResult answers =
+        fromInput ? AnswersFile::readStandardInput() : AnswersFile::read(request.file);
     if (!answers.record)
-        return failure(request.file, answers.problem);
+        return failure(inputName(request.file), answers.problem);
     if (const RecordField* missing = AnswersFile::firstMissingField(*answers.record))
-        return failure(request.file, QStringLiteral("the diagram needs \"%1\", which is empty")
-                                         .arg(QLatin1String(missing->name)));
+        return failure(inputName(request.file),
+                       QStringLiteral("the diagram needs \"%1\", which is empty")
+                           .arg(QLatin1String(missing->name)));
     // The drawing is the diagram window's own canvas, filled by the window's own code, but
     // never shown. Its fixed captions are in the session's language, as the window draws them,
     // in a picture and in a text format alike; the lines this program prints are not.
@@ -230,10 +273,13 @@ int exportDiagram(QApplication& app, const Request& request) {
     }
     Translations::remove(app);
     if (bytes.isEmpty())
-        return failure(request.exportTo, QStringLiteral("the diagram could not be drawn"));
-    const QString problem = DiagramExport::writeFile(request.exportTo, bytes);
+        return failure(outputName(request.exportTo),
+                       QStringLiteral("the diagram could not be drawn"));
+    // A named pipe waits for its reader, as the shell's own redirection would.
+    const QString problem =
+        DiagramExport::writeFile(request.exportTo, bytes, WholeFile::PipeReader::Wait);
     if (!problem.isEmpty())
-        return failure(request.exportTo, problem);
+        return failure(outputName(request.exportTo), problem);
     return 0;
 }
 
@@ -257,17 +303,17 @@ QString missingDisplay(const QString& platformOption) {
 void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext& context,
                               const QString& message) {
     if (type == QtFatalMsg) {
-        printLine(stderr, QStringLiteral("%1: cannot show the windows: the window system could "
-                                         "not be reached (DISPLAY is \"%2\", WAYLAND_DISPLAY "
-                                         "is \"%3\").")
-                              .arg(programName(), qEnvironmentVariable("DISPLAY"),
-                                   qEnvironmentVariable("WAYLAND_DISPLAY")));
+        printProblem(QStringLiteral("%1: cannot show the windows: the window system could "
+                                    "not be reached (DISPLAY is \"%2\", WAYLAND_DISPLAY "
+                                    "is \"%3\").")
+                         .arg(programName(), qEnvironmentVariable("DISPLAY"),
+                              qEnvironmentVariable("WAYLAND_DISPLAY")));
         std::_Exit(1);
     }
     // Qt's notes on the way to that end say the same at length.
     if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.qpa")))
         return;
-    printLine(stderr, message);
+    printProblem(message);
 }
 
 } // namespace
@@ -275,6 +321,9 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext& context,
 namespace CommandLine {
 
 int run(int argc, char* argv[]) {
+    // A limit on the size of files (ulimit -f) then ends a write with an error that is
+    // reported, rather than the program itself halfway through the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     Request request;
     {
         // The parser needs the application's name and version, and no display.
@@ -297,9 +346,9 @@ int run(int argc, char* argv[]) {
         return exportDiagram(app, request);
     }
     if (const QString missing = missingDisplay(request.platform); !missing.isEmpty()) {
-        printLine(stderr, QStringLiteral("%1: cannot show the windows: %2 (no display; "
-                                         "--export renders a diagram without one).")
-                              .arg(programName(), missing));
+        printProblem(QStringLiteral("%1: cannot show the windows: %2 (no display; "
+                                    "--export renders a diagram without one).")
+                         .arg(programName(), missing));
         return 1;
     }
     // Before the application object starts the threads that would otherwise take them.

@@ -9,8 +9,6 @@
 #include "shell/Twips.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -24,14 +22,49 @@
 #include <array>
 #include <cmath>
 #include <csetjmp>
-#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
-// The problems are told to the user in the windows, in the user's language.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(DiagramExport)
-};
+// The characters that XML 1.0 forbids in any form: control characters but the tab and the line
+// ends, halves of characters, U+FFFE and U+FFFF.
+bool forbiddenInXml(char32_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xd800 && c <= 0xdfff) ||
+           c == 0xfffe || c == 0xffff;
+}
+
+// A name as a document's title: one line, every control character a blank as the diagram draws
+// it, and nothing that XML forbids.
+QString titleText(const QString& name) {
+    QString text;
+    for (const char32_t c : QStringView(name).toUcs4()) {
+        const bool blank = QChar::category(c) == QChar::Other_Control ||
+                           QChar::category(c) == QChar::Separator_Line ||
+                           QChar::category(c) == QChar::Separator_Paragraph;
+        if (blank)
+            text += u' ';
+        else if (forbiddenInXml(c))
+            text += QChar::ReplacementCharacter;
+        else
+            text += QChar::fromUcs4(c);
+    }
+    return text;
+}
+
+// Qt's SVG writer puts the title in as it is given, markup and all; it goes in as a word of ours
+// and is replaced by the escaped title afterwards.
+constexpr char titleWord[] = "TessalineTitleMark";
+
+// The drawing's own texts pass through Qt's writer, which escapes markup but not the characters
+// XML forbids; in UTF-8, a byte below 0x20 is always such a character itself.
+QByteArray withoutForbiddenCharacters(QByteArray svg) {
+    for (char& c : svg) {
+        if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            c = ' ';
+    }
+    return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
+}
 
 // Measured on a 6/6 diagram at 1518 x 1314 pixels (callgrind): Qt's writer, which tries every
 // filter on every row of RGBA, took 1,093 M instructions for 133 KB. Rows of RGB filtered
@@ -309,10 +342,11 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                   const PageLayout::PaintFunction& paint, QSize pngSize) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    const QString shownTitle = titleText(title);
     switch (format) {
     case Format::Pdf:
         if (!PageLayout::writePdf(buffer, PageLayout::pageFor(QPageSize(), twipsSize), twipsSize,
-                                  title, paint, PageLayout::Orientation::AsGiven))
+                                  shownTitle, paint, PageLayout::Orientation::AsGiven))
             return {};
         break;
     case Format::Svg: {
@@ -320,7 +354,7 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
         drawn.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         svg.setOutputDevice(&drawn);
-        svg.setTitle(title);
+        svg.setTitle(QLatin1String(titleWord));
         svg.setDescription(QStringLiteral("Drawn by Tessaline"));
         // Shown at the drawing's size on an ordinary screen, drawn in twips: the captions keep
         // their exact places.
@@ -333,7 +367,15 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
         paint(painter);
         if (!painter.end())
             return {};
-        const QByteArray portable = portableSvg(drawn.data(), twipsSize);
+        // The title goes in escaped before the file is read as XML: the word of ours stands
+        // where Qt put it, as Qt put it.
+        QByteArray raw = withoutForbiddenCharacters(drawn.data());
+        const QByteArray mark = QByteArray("<title>") + titleWord + "</title>";
+        const qsizetype at = raw.indexOf(mark);
+        if (at < 0)
+            return {};
+        raw.replace(at, mark.size(), "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
+        const QByteArray portable = portableSvg(raw, twipsSize);
         if (portable.isEmpty())
             return {};
         buffer.write(portable);
@@ -364,15 +406,10 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
     return buffer.data();
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    if (path == u"-") {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
-            !out.flush())
-            return Tr::tr("standard output cannot be written (%1)").arg(out.errorString());
-        return QString();
-    }
-    return WholeFile::write(path, bytes);
+QString writeFile(const QString& path, const QByteArray& bytes, WholeFile::PipeReader reader) {
+    if (path == u"-")
+        return WholeFile::writeInto(STDOUT_FILENO, bytes);
+    return WholeFile::write(path, bytes, reader);
 }
 
 } // namespace DiagramExport

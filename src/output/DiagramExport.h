@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/PageLayout.h"
+#include "shell/WholeFile.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -52,8 +53,10 @@ QByteArray renderText(Format format, const TemplateRecord& record);
 // Empty when the image is null or cannot be encoded.
 QByteArray encodePng(const QImage& image);
 
-// Replaces `path` with `bytes` whole, or leaves it untouched; "-" is standard output.
-// Returns the problem, or an empty text when the file was written.
-QString writeFile(const QString& path, const QByteArray& bytes);
+// Replaces `path` with `bytes` whole, or leaves it untouched; "-" is standard output, and a
+// device or a pipe is written into (WholeFile::write). Returns the problem, or an empty text
+// when the file was written.
+QString writeFile(const QString& path, const QByteArray& bytes,
+                  WholeFile::PipeReader reader = WholeFile::PipeReader::DoNotWait);
 
 } // namespace DiagramExport

@@ -3,6 +3,8 @@
 
 #include "output/PrintSpooler.h"
 
+#include "shell/WholeFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
@@ -13,7 +15,6 @@
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPromise>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QWidget>
@@ -66,19 +67,16 @@ Printing::Outcome spool(Printing::Backend& backend, const QByteArray& pdf, Print
     QTemporaryFile file(folder + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!file.open())
         return failed(file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.flush())
-        return failed(file.errorString());
+    if (const QString problem = WholeFile::writeNew(file, pdf); !problem.isEmpty())
+        return failed(problem);
     file.close();
-    if (file.error() != QFileDevice::NoError || QFileInfo(file.fileName()).size() != pdf.size())
-        return failed(file.errorString());
     job.file = file.fileName();
     return backend.submit(job, askPassword);
 }
 
 Printing::Outcome saveInto(const QString& path, const QByteArray& pdf) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        return notWritten(path, file.errorString(), true);
+    if (const QString problem = WholeFile::write(path, pdf); !problem.isEmpty())
+        return notWritten(path, problem, true);
     return Printing::Outcome{Printing::Result::Printed, {}, {}, 0, path};
 }
 
@@ -103,6 +101,30 @@ QString message(const Outcome& o) {
                    "seconds. It may be busy or out of order; try again later, or ask whoever "
                    "looks after the printers.")
             .arg(answerTimeoutSeconds);
+    case Result::TooSlow:
+        return Spooler::tr(
+                   "The diagram was not printed: the print system answered so slowly that it had "
+                   "not taken the page after %1 seconds, and the program gave up. Nothing was "
+                   "left in its queue; try again later, or ask whoever looks after the printers.")
+            .arg(deadlineSeconds);
+    case Result::NotRunning:
+        return Spooler::tr(
+                   "The diagram was not printed: the print system (CUPS) is not running; nothing "
+                   "answers at \"%1\". Start the print service, or ask whoever looks after the "
+                   "printers, then press Print again.")
+            .arg(o.detail);
+    case Result::ConnectionLost:
+        return Spooler::tr(
+                   "The diagram was not printed: the print system closed the connection before "
+                   "it had the page%1, and nothing was left in its queue. Press Print again; if "
+                   "it happens again, ask whoever looks after the printers.")
+            .arg(inParentheses(o.detail));
+    case Result::Unconfirmed:
+        return Spooler::tr(
+                   "The diagram was sent to the printer \"%1\", but the print system did not "
+                   "confirm that it took the page%2. It may print all the same: look at the "
+                   "printer's queue before you print it again.")
+            .arg(o.printer, inParentheses(o.detail));
     case Result::Unreachable:
         return Spooler::tr(
                    "The diagram was not printed: the print system (CUPS) is not running or "
@@ -113,6 +135,12 @@ QString message(const Outcome& o) {
         return Spooler::tr(
             "No printer is set up, so the diagram was not printed. Add a printer in the "
             "system's printer settings, then press Print again.");
+    case Result::PrinterMissing:
+        return Spooler::tr(
+                   "The diagram was not printed: the default printer \"%1\" set in %2 does not "
+                   "exist. Choose another printer with Print\u2026 (Ctrl+P), or set a printer that "
+                   "exists as the default.")
+            .arg(o.printer, o.detail);
     case Result::NoDefault:
         return Spooler::tr(
             "The diagram was not printed: there are printers, but none of them is the "
@@ -324,7 +352,9 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
         [backend] { return backend->probe(QString()); },
         [this, backend, parent = QPointer<QWidget>(parent), title, size,
          paint](const Outcome& probe) {
-            if (probe.result == Result::NoAnswer || !parent) {
+            // A print system that does not answer in time would hold the dialog, which asks it
+            // for its printers on this thread.
+            if (probe.result == Result::NoAnswer || probe.result == Result::TooSlow || !parent) {
                 finish(probe);
                 return;
             }

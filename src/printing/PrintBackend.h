@@ -20,19 +20,27 @@ class QWidget;
 
 namespace Printing {
 
-// How long the print system may keep the user waiting: connecting gets connectTimeoutMs, and
-// each answer after that answerTimeoutSeconds. The first wait that runs out ends the attempt.
+// How long the print system may keep the user waiting: connecting gets connectTimeoutMs, each
+// answer after that answerTimeoutSeconds, and one conversation (finding the printer, or sending
+// the page) deadlineSeconds in all, however slowly the answers trickle in. The first wait that
+// runs out ends the attempt.
 inline constexpr int connectTimeoutMs = 5000;
 inline constexpr int answerTimeoutSeconds = 10;
+inline constexpr int deadlineSeconds = 30;
 
 enum class Result {
     Printed,        // the printer took the job
     Queued,         // the job is queued, but the printer is stopped
     Cancelled,      // the user closed the print dialog without printing
     NoAnswer,       // the print system took the connection and did not answer in time
-    Unreachable,    // the print system is not running or cannot be reached
+    TooSlow,        // the print system answered, but too slowly to finish within the deadline
+    NotRunning,     // nothing listens where the print system should be
+    Unreachable,    // the print system cannot be reached for another reason
+    ConnectionLost, // the print system closed the connection before it had the page
+    Unconfirmed,    // the whole page went out, but no answer came: it may print all the same
     NoPrinter,      // the print system has no printer
     NoDefault,      // there are printers, none of them is the default
+    PrinterMissing, // the user's own default printer (PRINTER, LPDEST, lpoptions) does not exist
     PageNotWritten, // the page could not be written to its file
     NotAccepting,   // the printer is not accepting jobs
     NotAuthorized,  // the print system asked for a login that was not given
@@ -43,7 +51,9 @@ enum class Result {
 struct Outcome {
     Result result = Result::Printed;
     QString printer{};       // the printer's name, when there was one
-    QString detail{};        // the reason as the print system or the file system gave it
+    QString detail{};        // the reason as the print system or the file system gave it; for
+                             // NotRunning the print system's address, for PrinterMissing where
+                             // the default printer is set
     int jobId = 0;           // the print system's number for the job, once it was created
     QString file{};          // for PageNotWritten: the file or folder that could not be written
     bool intoFile = false;   // the user chose to print into a file rather than on a printer

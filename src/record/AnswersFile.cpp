@@ -3,15 +3,13 @@
 
 #include "record/AnswersFile.h"
 
+#include "record/StrictJson.h"
 #include "shell/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QSet>
 
 namespace {
@@ -38,66 +36,6 @@ int countOfPage(const TemplateRecord& record, WindowName page) {
     return countValue(record.*count->member);
 }
 
-// Skips one JSON value that starts at `i` in a text the JSON parser has already accepted.
-qsizetype skipValue(const QByteArray& bytes, qsizetype i) {
-    const qsizetype n = bytes.size();
-    int depth = 0;
-    bool inString = false;
-    for (; i < n; ++i) {
-        const char c = bytes.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            if (!inString && depth == 0)
-                return i + 1;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[')
-            ++depth;
-        else if (c == '}' || c == ']') {
-            if (depth == 0)
-                return i;
-            if (--depth == 0)
-                return i + 1;
-        } else if (c == ',' && depth == 0)
-            return i;
-    }
-    return n;
-}
-
-qsizetype skipBlanks(const QByteArray& bytes, qsizetype i) {
-    while (i < bytes.size() && (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\n' ||
-                                bytes.at(i) == '\r'))
-        ++i;
-    return i;
-}
-
-// The top-level keys of a JSON object in the order written, repeats kept. The JSON parser
-// keeps only one of two equal keys, so a repeat can only be seen in the text itself.
-QStringList topLevelKeys(const QByteArray& bytes) {
-    QStringList keys;
-    qsizetype i = skipBlanks(bytes, 0);
-    if (i >= bytes.size() || bytes.at(i) != '{')
-        return keys;
-    i = skipBlanks(bytes, i + 1);
-    while (i < bytes.size() && bytes.at(i) == '"') {
-        const qsizetype end = skipValue(bytes, i);
-        // The key with its escapes resolved, by the JSON parser itself.
-        const QByteArray literal = '[' + bytes.mid(i, end - i) + ']';
-        keys.append(QJsonDocument::fromJson(literal).array().at(0).toString());
-        i = skipBlanks(bytes, end);
-        if (i < bytes.size() && bytes.at(i) == ':')
-            i = skipBlanks(bytes, skipValue(bytes, skipBlanks(bytes, i + 1)));
-        if (i < bytes.size() && bytes.at(i) == ',')
-            i = skipBlanks(bytes, i + 1);
-    }
-    return keys;
-}
-
 AnswersFile::ReadResult failure(QString problem) {
     return AnswersFile::ReadResult{std::nullopt, std::move(problem)};
 }
@@ -112,41 +50,47 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(AnswersFile)
 };
 
+AnswersFile::ReadResult checked(const WholeFile::ReadResult& file) {
+    if (!file.problem.isEmpty())
+        return failure(file.problem);
+    // One byte past the cap tells a file at the cap from a larger one, without reading it all.
+    if (file.bytes.size() > AnswersFile::maxBytes)
+        return failure(Tr::tr("it is larger than %1 KiB, which no answers file is")
+                           .arg(AnswersFile::maxBytes / 1024));
+    return AnswersFile::parse(file.bytes);
+}
+
 } // namespace
 
 namespace AnswersFile {
 
 ReadResult read(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return failure(Tr::tr("it is a folder, not a file"));
-    if (!info.exists())
-        return failure(Tr::tr("there is no such file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
-    // One byte past the cap tells a file at the cap from a larger one, without reading it all.
-    const QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
-        return failure(
-            Tr::tr("it is larger than %1 KiB, which no answers file is").arg(maxBytes / 1024));
-    if (file.error() != QFileDevice::NoError)
-        return failure(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
-    return parse(bytes);
+    return checked(WholeFile::read(path, maxBytes));
+}
+
+ReadResult readStandardInput() {
+    return checked(WholeFile::readFrom(0, maxBytes));
 }
 
 ReadResult parse(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return failure(Tr::tr("it is not valid JSON (%1 at byte %2)")
-                           .arg(error.errorString())
-                           .arg(error.offset));
-    if (!document.isObject())
+    const StrictJson::Result json = StrictJson::parse(bytes);
+    if (!json.problem.isEmpty())
+        return failure(
+            Tr::tr("it is not valid JSON (%1 at byte %2)").arg(json.problem).arg(json.offset));
+    if (!json.object)
         return failure(Tr::tr("it does not hold a JSON object"));
-    const QJsonObject object = document.object();
+    // A repeated key is a fault of the file whatever its version, and the parser would keep
+    // only one of the two values.
+    QSet<QString> seen;
+    QJsonObject object;
+    for (const StrictJson::Member& member : json.members) {
+        if (seen.contains(member.key))
+            return failure(Tr::tr("the key %1 appears more than once").arg(quoted(member.key)));
+        seen.insert(member.key);
+        object.insert(member.key, member.value);
+    }
 
-    // The version comes first: a file of another version may have other keys.
+    // The version comes next: a file of another version may have other keys.
     const QJsonValue version = object.value(QLatin1String("formatVersion"));
     if (version.isUndefined())
         return failure(Tr::tr("it has no \"formatVersion\", so it is no answers file"));
@@ -158,12 +102,6 @@ ReadResult parse(const QByteArray& bytes) {
                            .arg(version.toDouble())
                            .arg(formatVersion));
 
-    QSet<QString> seen;
-    for (const QString& key : topLevelKeys(bytes)) {
-        if (seen.contains(key))
-            return failure(Tr::tr("the key %1 appears more than once").arg(quoted(key)));
-        seen.insert(key);
-    }
     for (const QString& key : object.keys()) {
         if (key != QLatin1String("formatVersion") && !recordField(key))
             return failure(Tr::tr("the key %1 is not a field of the pages").arg(quoted(key)));

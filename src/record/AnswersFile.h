@@ -27,9 +27,13 @@ struct ReadResult {
     QString problem;
 };
 
-// Reads and checks a file. Every value must fit its box on the page, each count must be "1" to
-// "6" or empty, and rows beyond a count must be empty, as the pages would hold them.
+// Reads and checks a file. It must be a regular file (a pipe or a device is refused unread) of
+// strict JSON. Every value must fit its box on the page, each count must be "1" to "6" or
+// empty, and rows beyond a count must be empty, as the pages would hold them.
 ReadResult read(const QString& path);
+
+// Reads and checks standard input to its end, as read() checks a file.
+ReadResult readStandardInput();
 
 // Checks the bytes of a file as read() does.
 ReadResult parse(const QByteArray& bytes);

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,6 +228,50 @@ private:
     int m_port = 0;
 };
 
+// The fault-injecting proxy (printing/ipp-proxy.py) in front of the sandbox's scheduler, on a
+// socket of its own, for as long as the object lives.
+class FaultProxy {
+public:
+    FaultProxy(const QString& mode, const QString& folder)
+        : m_socket(folder + QStringLiteral("/proxy.sock")) {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral(TESSALINE_IPP_PROXY), QStringLiteral("--listen"), m_socket,
+                         QStringLiteral("--upstream"), qEnvironmentVariable("CUPS_SERVER"),
+                         QStringLiteral("--mode"), mode});
+        m_ready = m_process.waitForReadyRead(10000) &&
+                  m_process.readLine().trimmed() == QByteArray("ready");
+    }
+    ~FaultProxy() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    FaultProxy(const FaultProxy&) = delete;
+    FaultProxy& operator=(const FaultProxy&) = delete;
+    bool isReady() const { return m_ready; }
+    QString address() const { return m_socket; }
+
+private:
+    QString m_socket;
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+// A port on this machine that nothing listens on: one that was free a moment ago.
+int closedPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(s);
+    return port;
+}
+
 // A small file system of its own that is full to the last byte.
 class FullFolder {
 public:
@@ -380,6 +425,15 @@ enum class Situation {
     MissingTemporaryFolder,
     RefusingPrinter,
     LoginCancelled,
+    NothingListening,
+    SchedulerGone,
+    CutDuringUpload,
+    CutBeforeAnswer,
+    CutBeforeAnswerThenGone,
+    AnswerWithheld,
+    AnswersTrickle,
+    PrinterVariableMissing,
+    LpoptionsDefaultMissing,
 };
 
 // Answers each dialog as it is shown, from its own event loop: the answer is queued until the
@@ -557,12 +611,21 @@ private slots:
         QTest::newRow("ten fast clicks") << Situation::DefaultPrinter << 10 << QStringList{} << QString() << 1;
         QTest::newRow("a double-click") << Situation::DefaultPrinter << 2 << QStringList{} << QString() << 1;
         QTest::newRow("silent print system") << Situation::SilentPrintSystem << 1 << QStringList{"did not answer within 10 seconds"} << QString() << 0;
-        QTest::newRow("print system not running") << Situation::PrintSystemNotRunning << 1 << QStringList{"is not running or cannot be reached", "Start the print service"} << QString() << 0;
-        QTest::newRow("print system names nothing") << Situation::PrintSystemNamesNothing << 1 << QStringList{"is not running or cannot be reached"} << QString() << 0;
+        QTest::newRow("print system not running") << Situation::PrintSystemNotRunning << 1 << QStringList{"is not running; nothing answers at", "/cups.sock\"", "Start the print service"} << QString() << 0;
+        QTest::newRow("print system names nothing") << Situation::PrintSystemNamesNothing << 1 << QStringList{"is not running; nothing answers at", "/none/cups.sock\""} << QString() << 0;
+        QTest::newRow("nothing listening") << Situation::NothingListening << 1 << QStringList{"is not running; nothing answers at \"127.0.0.1:", "Start the print service"} << QString() << 0;
+        QTest::newRow("scheduler gone mid-conversation") << Situation::SchedulerGone << 1 << QStringList{"closed the connection before it had the page", "nothing was left in its queue"} << QString() << 0;
+        QTest::newRow("connection cut during the page") << Situation::CutDuringUpload << 1 << QStringList{"closed the connection before it had the page", "nothing was left in its queue"} << QString() << 0;
+        QTest::newRow("connection cut before the answer") << Situation::CutBeforeAnswer << 1 << QStringList{} << QString() << 1;
+        QTest::newRow("cut before the answer, then gone") << Situation::CutBeforeAnswerThenGone << 1 << QStringList{"was sent to the printer", "did not confirm that it took the page", "may print all the same"} << test << 1;
+        QTest::newRow("answer withheld") << Situation::AnswerWithheld << 1 << QStringList{} << QString() << 1;
+        QTest::newRow("answers trickle past the deadline") << Situation::AnswersTrickle << 1 << QStringList{"after 30 seconds", "gave up", "Nothing was left in its queue"} << QString() << 0;
+        QTest::newRow("PRINTER names no printer") << Situation::PrinterVariableMissing << 1 << QStringList{"the default printer \"NoSuchQueue\" set in PRINTER does not exist", "Print\u2026 (Ctrl+P)"} << QString() << 0;
+        QTest::newRow("lpoptions names no printer") << Situation::LpoptionsDefaultMissing << 1 << QStringList{"the default printer \"GoneQueue\" set in ", "/.cups/lpoptions does not exist"} << QString() << 0;
         QTest::newRow("printers, none the default") << Situation::NoDefaultPrinter << 1 << QStringList{"there are printers, but none of them is the default", "Print\u2026 (Ctrl+P)"} << QString() << 0;
         QTest::newRow("no printer at all") << Situation::NoPrinterAtAll << 1 << QStringList{"No printer is set up"} << QString() << 0;
         QTest::newRow("stopped printer") << Situation::StoppedPrinter << 1 << QStringList{"is stopped (paper jam)", "waits in its queue", "Print\u2026 (Ctrl+P)"} << test << 1;
-        QTest::newRow("temporary folder full") << Situation::FullTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "No space left on device", "Nothing was sent to the printer"} << test << 0;
+        QTest::newRow("temporary folder full") << Situation::FullTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "(the disk is full)", "Nothing was sent to the printer"} << test << 0;
         QTest::newRow("temporary folder missing") << Situation::MissingTemporaryFolder << 1 << QStringList{"could not be written to the temporary folder", "does not exist", "which is not at fault"} << test << 0;
         QTest::newRow("refusing printer") << Situation::RefusingPrinter << 1 << QStringList{"is not accepting jobs (closed for the test)", "Print\u2026 (Ctrl+P)"} << test << 0;
         QTest::newRow("login, cancelled") << Situation::LoginCancelled << 1 << QStringList{"needs a login", "Unauthorized"} << QStringLiteral("TessalineLogin") << 0;
@@ -577,10 +640,19 @@ private slots:
         QFETCH(int, jobs);
 
         std::unique_ptr<SilentServer> silent;
+        std::unique_ptr<FaultProxy> proxy;
         std::unique_ptr<FullFolder> full;
         std::unique_ptr<ScopedEnvironment> environment;
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
+        // The scheduler, running as its own user, reaches the proxy's socket too.
+        QVERIFY(QFile::setPermissions(scratch.path(),
+                                      QFile::permissions(scratch.path()) | QFileDevice::ExeOther));
+        std::unique_ptr<QFile> lpoptions;
+        const auto throughProxy = [&](const char* mode) {
+            proxy = std::make_unique<FaultProxy>(QString::fromLatin1(mode), scratch.path());
+            return proxy->isReady();
+        };
         switch (situation) {
         case Situation::DefaultPrinter:
             break;
@@ -641,7 +713,48 @@ private slots:
             QVERIFY(admin(QStringLiteral("lpadmin"),
                           {QStringLiteral("-d"), QStringLiteral("TessalineLogin")}));
             break;
+        case Situation::NothingListening:
+            environment = std::make_unique<ScopedEnvironment>(
+                "CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(closedPort()));
+            break;
+        case Situation::SchedulerGone:
+            QVERIFY(throughProxy("cut-request"));
+            break;
+        case Situation::CutDuringUpload:
+            QVERIFY(throughProxy("cut-upload"));
+            break;
+        case Situation::CutBeforeAnswer:
+            QVERIFY(throughProxy("cut-answer"));
+            break;
+        case Situation::CutBeforeAnswerThenGone:
+            QVERIFY(throughProxy("cut-answer-and-stop"));
+            break;
+        case Situation::AnswerWithheld:
+            QVERIFY(throughProxy("withhold-answer"));
+            break;
+        case Situation::AnswersTrickle:
+            QVERIFY(throughProxy("trickle"));
+            break;
+        case Situation::PrinterVariableMissing:
+            environment = std::make_unique<ScopedEnvironment>("PRINTER", "NoSuchQueue");
+            break;
+        case Situation::LpoptionsDefaultMissing: {
+            QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups")));
+            lpoptions =
+                std::make_unique<QFile>(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+            QVERIFY(lpoptions->open(QIODevice::WriteOnly));
+            lpoptions->write("Default GoneQueue\n");
+            lpoptions->close();
+            break;
         }
+        }
+        if (proxy)
+            environment = std::make_unique<ScopedEnvironment>("CUPS_SERVER",
+                                                              QFile::encodeName(proxy->address()));
+        const auto removeLpoptions = qScopeGuard([&] {
+            if (lpoptions)
+                lpoptions->remove();
+        });
 
         fillTemplate(QStringLiteral("2"), QStringLiteral("3"));
         ProgramUnderTest program;
@@ -722,6 +835,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
             QVERIFY(QFile::exists(printout()));
         }
+        // A print given up on leaves no incomplete job behind; one the print system took
+        // without saying so prints as any other. A stopped printer keeps its job waiting.
+        if (situation != Situation::StoppedPrinter)
+            QTRY_VERIFY_WITH_TIMEOUT(!anyJobPending(), 60000);
     }
 
     void printDialogPrintsWhatTheUserChose() {
