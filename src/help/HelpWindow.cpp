@@ -112,6 +112,13 @@ HelpWindow::HelpWindow(WindowName window, WindowLayer& forms)
         m_page->installEventFilter(this);
 }
 
+HelpWindow::~HelpWindow() {
+    // The page may outlive its help window; it must not hand its last events to a window that
+    // has gone.
+    if (m_page)
+        m_page->removeEventFilter(this);
+}
+
 QRect HelpWindow::placementAnchor() const {
     const Form* page = forms().window(pageOf(windowName()));
     return page && page->isVisible() ? page->frameGeometry() : QRect();

@@ -14,6 +14,7 @@ class HelpWindow : public Form {
     Q_OBJECT
 public:
     HelpWindow(WindowName window, WindowLayer& forms);
+    ~HelpWindow() override;
 
     static const FormDesign& designTable(WindowName window);
     // The page that this help window explains and that its Close shows again.
@@ -31,7 +32,7 @@ protected:
 
 private:
     // The page as it was when the help opened; the window layer forgets it on unloading it
-    // before the page is hidden. Held as a QObject: the page is compared with while it is being
-    // destroyed, when it is no longer a Form.
+    // before the page is hidden. It is held as a plain object: its last events come while it is
+    // being destroyed, when it is no longer a Form.
     QPointer<QObject> m_page;
 };
