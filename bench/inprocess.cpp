@@ -7,7 +7,10 @@
 // driver runs it again and again and takes the ratios pair by pair.
 //
 // --smoke runs every benchmark once, to show that the bench code still works.
+// --iterations N runs every benchmark N times; under callgrind (--collect-atstart=no) the
+// submits and their baselines count their instructions, one dump per benchmark, named after it.
 #include "support/BenchSupport.h"
+#include "support/Instructions.h"
 #include "support/Replica.h"
 
 #include "app/AnswersSession.h"
@@ -24,8 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -81,10 +86,12 @@ void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
     forms.unload(WindowName::frmDiagram);
     Bench::settle();
     for (auto _ : state) {
+        Bench::countFrom();
         Bench::fillTemplate(count, count);
         Bench::showAndPaint(forms, WindowName::frmDiagram);
         forms.unload(WindowName::frmDiagram);
         Bench::settle();
+        Bench::countTo();
     }
 }
 
@@ -92,9 +99,11 @@ void submitToDiagram(benchmark::State& state, Fixture& f, int count) {
 // and closed again.
 void replicaDiagram(benchmark::State& state, const Replica::Window& description) {
     for (auto _ : state) {
+        Bench::countFrom();
         std::unique_ptr<QWidget> window = showReplica(description);
         window.reset();
         Bench::settle();
+        Bench::countTo();
     }
 }
 
@@ -284,11 +293,13 @@ void prepare(Fixture& f) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    bool smoke = false;
+    benchmark::IterationCount iterations = 0;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
-            smoke = true;
+            iterations = 1;
+        else if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc)
+            iterations = std::max(1, std::atoi(argv[++i]));
         else
             args.push_back(argv[i]);
     }
@@ -338,10 +349,13 @@ int main(int argc, char* argv[]) {
     };
     for (const auto& [name, body] : figures) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
-            name, [&f, body = body](benchmark::State& state) { body(state, f); });
+            name, [&f, body = body, name = name](benchmark::State& state) {
+                body(state, f);
+                Bench::dumpCount(name);
+            });
         b->UseRealTime()->Unit(benchmark::kMillisecond);
-        if (smoke)
-            b->Iterations(1);
+        if (iterations > 0)
+            b->Iterations(iterations);
     }
 
     args.push_back(nullptr);

@@ -10,10 +10,13 @@
 //                         the baseline program (see support/Replica.h)
 //     --print-twice       after the walk, presses Print twice on the default printer and
 //                         prints the two times as one JSON line; the first press loads the
-//                         printing library. Runs under tests/cups-sandbox.sh only.
+//                         printing library. Runs under tests/cups-sandbox.sh only. Under
+//                         callgrind (--collect-atstart=no), each press counts the
+//                         instructions of the UI thread, dumped as first_print and later_print.
 //     --write-inputs DIR  writes the walk's answers file and the layout tool's graph of the
 //                         same diagram into DIR and quits, showing nothing
 #include "support/BenchSupport.h"
+#include "support/Instructions.h"
 #include "support/Replica.h"
 
 #include "app/Startup.h"
@@ -56,12 +59,16 @@ void waitForEmptyQueue() {
     throw std::runtime_error("the print queue did not empty");
 }
 
-double printMs(WindowLayer& forms) {
+double printMs(WindowLayer& forms, const char* name) {
     waitForEmptyQueue();
     QElapsedTimer timer;
     timer.start();
+    Bench::countFrom();
     Bench::printDiagram(forms);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    Bench::countTo();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    Bench::dumpCount(name);
+    return ms;
 }
 
 } // namespace
@@ -99,8 +106,8 @@ int main(int argc, char* argv[]) {
                     throw std::runtime_error("the descriptions could not be written");
             }
             if (printTwice) {
-                const double first = printMs(forms);
-                const double later = printMs(forms);
+                const double first = printMs(forms, "first_print");
+                const double later = printMs(forms, "later_print");
                 std::printf("{\"first_ms\": %.3f, \"later_ms\": %.3f}\n", first, later);
             }
         } catch (const Bench::WindowNotBuilt& missing) {

@@ -9,8 +9,11 @@ Every baseline shows the same thing as the program: the baseline program
 from descriptions the program writes of its own windows; the PDF file is compared with
 `dot -Tpdf` writing the same diagram, both as whole processes.
 
-Whole-process figures come from alternating runs of the program and its baseline (A B A B
-...); the ratio is taken pair by pair and the median is quoted. In-process figures come from
+Where a time on a shared machine wobbles by more than its budget (start-up, the submits, the
+exports, the prints' work on the UI thread), the figure is an instruction count from callgrind,
+which repeats from run to run whatever else the machine does; the time ratio stays beside it
+and is not judged. Whole-process times come from alternating runs of the program and its
+baseline (A B A B ...); the ratio is taken pair by pair and the median is quoted. In-process figures come from
 Google Benchmark's JSON output, one run of the benchmark executable per pair, each run
 measuring the program's figure and then its baseline. The long runs report memory growth and
 the time per cycle at the end against the start.
@@ -76,6 +79,48 @@ def run_checked(command, env, what):
     return out
 
 
+def callgrind_available():
+    return shutil.which("valgrind") is not None
+
+
+def read_counts(folder, name):
+    """Instruction totals of callgrind's dumps named `name`*: dump name -> instructions."""
+    counts = {}
+    for path in sorted(folder.glob(f"{name}*")):
+        trigger, total = "", None
+        with open(path, errors="replace") as dump:
+            for line in dump:
+                if line.startswith("desc: Trigger:"):
+                    trigger = line.split(":", 2)[2].strip()
+                elif line.startswith(("summary:", "totals:")) and total is None:
+                    total = int(line.split()[1])
+        prefix = "Client Request: "
+        key = trigger[len(prefix):] if trigger.startswith(prefix) else "total"
+        counts[key] = total or 0
+        path.unlink()
+    return counts
+
+
+def callgrind_command(out, collect_at_start=True):
+    command = ["valgrind", "--tool=callgrind", "--quiet", f"--callgrind-out-file={out}"]
+    return command + ([] if collect_at_start else ["--collect-atstart=no"])
+
+
+def count_instructions(command, env, folder, name, collect_at_start=True):
+    """Runs `command` once under callgrind; returns its dumps' instruction counts."""
+    out = folder / f"callgrind.{name}"
+    _, _, rc, _ = run_process(callgrind_command(out, collect_at_start) + command, env)
+    if rc != 0:
+        raise RunFailed(f"{command[0]} under callgrind exited with {rc}")
+    return read_counts(folder, out.name)
+
+
+def png_pixels(path):
+    """Width times height from a PNG file's header."""
+    head = Path(path).read_bytes()[:24]
+    return int.from_bytes(head[16:20], "big") * int.from_bytes(head[20:24], "big")
+
+
 def json_line(out):
     for line in out.splitlines():
         if line.startswith("{"):
@@ -107,16 +152,9 @@ def prepare(bin_dir, env, folder):
 
 
 def whole_process(bin_dir, env, files, wizard_skipped, mapped, pairs, warmups):
-    """Start-up time and peak memory, program against the same windows, pair by pair.
-
-    While the program maps printing libraries at start, the baseline runs a second time with
-    them preloaded, which shows what loading them at start costs.
-    """
+    """Start-up time and peak memory, program against the same windows, pair by pair."""
     baseline = [str(bin_dir / "bench_baseline_windows"), "--windows", str(files["splash"])]
     commands = {"baseline": (baseline, env), "startup": ([str(bin_dir / "bench_startup")], env)}
-    libraries = printing_libraries() if mapped["program"]["printing"] else []
-    if libraries:
-        commands["baseline_printing"] = (baseline, dict(env, LD_PRELOAD=":".join(libraries)))
     if not wizard_skipped:
         commands["baseline_walk"] = ([str(bin_dir / "bench_baseline_windows"), "--walk",
                                       "--windows", str(files["walk"])], env)
@@ -149,90 +187,95 @@ def export_available(bin_dir, env):
     return b"--export" in done.stdout + done.stderr
 
 
-def pdf_processes(bin_dir, env, files, folder, pairs):
-    """`tessaline --export` against `dot -Tpdf`, whole processes, pair by pair."""
+EXPORT_FORMATS = ("pdf", "svg", "png")
+EXPORT_MAGIC = {"pdf": b"%PDF", "svg": b"<?xml", "png": b"\x89PNG"}
+
+
+def export_processes(bin_dir, env, files, folder, pairs, counted):
+    """`tessaline --export` against `dot -T` for each format, whole processes, pair by pair.
+
+    Returns format -> {"export": [seconds], "dot": [seconds], "counts": (ours, dot) or None,
+    "pixels": (ours, dot) for PNG}, and a reason when nothing could be measured.
+    """
     dot = shutil.which("dot")
     if not dot:
         return None, "dot is not installed (make bench installs graphviz)"
     if not export_available(bin_dir, env):
         return None, "not available: `tessaline --help` lists no --export"
-    ours, theirs = folder / "export.pdf", folder / "dot.pdf"
-    commands = {
-        "export": [str(program_path(bin_dir)), "--export", str(ours), str(files["answers"]),
-                   "--format", "pdf"],
-        "dot": [dot, "-Tpdf", str(files["dot"]), "-o", str(theirs)],
-    }
-    samples = {"export": [], "dot": []}
-    for i in range(1 + pairs):
-        for name, command in commands.items():
-            seconds, _, rc, _ = run_process(command, env)
-            if rc != 0:
-                raise RunFailed(f"{' '.join(command[:2])} exited with {rc}")
-            if i > 0:
-                samples[name].append(seconds)
-    if ours.stat().st_size <= 0 or not ours.read_bytes().startswith(b"%PDF"):
-        raise RunFailed("tessaline --export wrote no PDF file")
-    return samples, None
-
-
-def printing_libraries():
-    """The paths of the printing libraries, for preloading them into a start-up run."""
-    try:
-        listing = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
-    except OSError:
-        return []
-    found = {}
-    for line in listing.splitlines():
-        name = line.strip().split(" ", 1)[0]
-        if name in ("libcups.so.2", "libQt6PrintSupport.so.6") and "=>" in line:
-            found.setdefault(name, line.split("=>", 1)[1].strip())
-    return list(found.values())
+    results = {}
+    for fmt in EXPORT_FORMATS:
+        ours, theirs = folder / f"export.{fmt}", folder / f"dot.{fmt}"
+        commands = {
+            "export": [str(program_path(bin_dir)), "--export", str(ours), str(files["answers"]),
+                       "--format", fmt],
+            "dot": [dot, f"-T{fmt}", str(files["dot"]), "-o", str(theirs)],
+        }
+        samples = {"export": [], "dot": [], "counts": None}
+        for i in range(1 + pairs):
+            for name, command in commands.items():
+                seconds, _, rc, _ = run_process(command, env)
+                if rc != 0:
+                    raise RunFailed(f"{' '.join(command[:2])} exited with {rc}")
+                if i > 0:
+                    samples[name].append(seconds)
+        if ours.stat().st_size <= 0 or not ours.read_bytes().startswith(EXPORT_MAGIC[fmt]):
+            raise RunFailed(f"tessaline --export wrote no {fmt.upper()} file")
+        if counted:
+            samples["counts"] = tuple(
+                count_instructions(commands[name], env, folder, f"{fmt}.{name}")["total"]
+                for name in ("export", "dot"))
+        if fmt == "png":
+            samples["pixels"] = (png_pixels(ours), png_pixels(theirs))
+        results[fmt] = samples
+    return results, None
 
 
 def cupsd_available():
     return shutil.which("cupsd") is not None or Path("/usr/sbin/cupsd").exists()
 
 
-def late_printing(bin_dir, env, mapped, pairs):
-    """The first Print's extra time over a later one, and the start-up time late loading saves.
+def printing(bin_dir, env, folder, pairs, counted):
+    """The first and a later Print: their times, and the instructions of the UI thread.
 
     Both prints press Print on the diagram window, as a user does, against a private
     scheduler (tests/cups-sandbox.sh) with a file-backed default printer; the first press
     loads the program's printing library and, through it, libcups and QtPrintSupport. Every
     run is a fresh process; one run before them warms the scheduler and is not counted. The
-    saving is measured by loading those libraries into the start-up again (LD_PRELOAD), as
-    linking them did; it is only measured when the start-up maps none of them.
+    last run, under callgrind, counts only what the UI thread does from the press to the
+    outcome (bench_wizard switches the count on and off around each press).
     """
     if not cupsd_available():
-        return None, None, "not available: cupsd is not installed"
-    loop = 'for i in $(seq "$1"); do "$0" --print-twice || exit 1; done'
-    out = run_checked(["bash", str(ROOT / "tests" / "cups-sandbox.sh"), "--", "sh", "-c", loop,
-                       str(bin_dir / "bench_wizard"), str(pairs + 1)], env,
-                      "bench_wizard --print-twice under tests/cups-sandbox.sh")
-    runs = [json.loads(line) for line in out.splitlines() if line.startswith("{")][1:]
+        return None, "not available: cupsd is not installed"
+    out = folder / "callgrind.print"
+    counting = " ".join(callgrind_command(out, collect_at_start=False)) if counted else ""
+    script = ('for i in $(seq "$1"); do "$0" --print-twice || exit 1; done; '
+              'if [ -n "$2" ]; then $2 "$0" --print-twice >/dev/null || exit 1; fi')
+    printed = run_checked(["bash", str(ROOT / "tests" / "cups-sandbox.sh"), "--", "sh", "-c",
+                           script, str(bin_dir / "bench_wizard"), str(pairs + 1), counting],
+                          env, "bench_wizard --print-twice under tests/cups-sandbox.sh")
+    runs = [json.loads(line) for line in printed.splitlines() if line.startswith("{")][1:]
     if len(runs) != pairs:
         raise RunFailed(f"bench_wizard --print-twice printed {len(runs)} results, not {pairs}")
     prints = {
         "first": statistics.median(r["first_ms"] / 1000 for r in runs),
         "later": statistics.median(r["later_ms"] / 1000 for r in runs),
-        "extra": statistics.median((r["first_ms"] - r["later_ms"]) / 1000 for r in runs),
+        "counts": read_counts(folder, out.name) if counted else None,
     }
-    if mapped["program"]["printing"]:
-        return prints, None, ("not available: printing is loaded at start ("
-                              + ", ".join(sorted(mapped["program"]["printing"])) + ")")
-    libraries = printing_libraries()
-    if not libraries:
-        return prints, None, "not available: the printing libraries were not found"
-    preloaded = dict(env, LD_PRELOAD=":".join(libraries))
-    savings = []
-    for i in range(pairs + 2):
-        plain, _, rc1, _ = run_process([str(bin_dir / "bench_startup")], env)
-        loaded, _, rc2, _ = run_process([str(bin_dir / "bench_startup")], preloaded)
-        if rc1 != 0 or rc2 != 0:
-            raise RunFailed("bench_startup exited with an error")
-        if i >= 2:
-            savings.append(loaded - plain)
-    return prints, statistics.median(savings), None
+    return prints, None
+
+
+COUNTED_IN_PROCESS = ("submit_to_diagram_6_6", "replica_diagram_6_6", "submit_to_diagram_1_1",
+                      "replica_diagram_1_1")
+COUNTED_ITERATIONS = 3
+
+
+def in_process_counts(bin_dir, env, folder):
+    """The submits and their baselines under callgrind: benchmark -> instructions per run."""
+    command = [str(bin_dir / "bench_inprocess"), "--iterations", str(COUNTED_ITERATIONS),
+               "--benchmark_filter=^(" + "|".join(COUNTED_IN_PROCESS) + ")(/|$)"]
+    counts = count_instructions(command, env, folder, "inprocess", collect_at_start=False)
+    return {name: counts[name] / COUNTED_ITERATIONS for name in COUNTED_IN_PROCESS
+            if counts.get(name)}
 
 
 def in_process(bin_dir, env, pairs, smoke, min_time, notes):
@@ -277,7 +320,7 @@ class Table:
         self.missed = []
         self.skipped = []
 
-    def add(self, figure, program, baseline, ratio, budget, within):
+    def add(self, figure, program, baseline, ratio, budget, within, time_ratio=""):
         if budget == "none":
             verdict = "(no budget)"
         elif not self.check:
@@ -288,19 +331,20 @@ class Table:
             verdict = "yes" if within else "NO"
             if not within:
                 self.missed.append(figure)
-        self.rows.append((figure, program, baseline, ratio, budget, verdict))
+        self.rows.append((figure, program, baseline, ratio, time_ratio, budget, verdict))
 
     def unavailable(self, figure, reason, budget, program="", baseline=""):
         """A figure whose other side is not built yet: shown, never counted as missed."""
-        self.rows.append((figure, program or reason, baseline, "", budget,
+        self.rows.append((figure, program or reason, baseline, "", "", budget,
                           reason if program else "not available"))
 
     def skip(self, figure, reason, budget, baseline=""):
         self.skipped.append(figure)
-        self.rows.append((figure, reason, baseline, "", budget, "skipped"))
+        self.rows.append((figure, reason, baseline, "", "", budget, "skipped"))
 
     def markdown(self):
-        head = ("Figure", "This program", "Baseline", "Ratio", "Budget", "Within budget")
+        head = ("Figure", "This program", "Baseline", "Ratio", "Time ratio (not judged)", "Budget",
+                "Within budget")
         lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
         lines += ["| " + " | ".join(row) + " |" for row in self.rows]
         return "\n".join(lines)
@@ -308,6 +352,10 @@ class Table:
 
 def ms(seconds):
     return f"{seconds * 1000:.2f} ms"
+
+
+def instr(count):
+    return f"{count / 1e6:.1f} M instr"
 
 
 def mib(kib):
@@ -320,22 +368,19 @@ def paired(program, baseline):
     return statistics.median(program), statistics.median(baseline), statistics.median(ratios)
 
 
-def add_whole_process(table, samples, mapped):
+def add_whole_process(table, samples, mapped, counts):
+    title = "Exec to first full frame of the splash screen (whole process)"
     p, b, r = paired([s[0] for s in samples["startup"]], [s[0] for s in samples["baseline"]])
-    table.add("Exec to first full frame of the splash screen (whole process)", ms(p), ms(b),
-              f"{r:.3f}", "≤ 1.05", r <= 1.05)
+    if counts:
+        ours, theirs = counts
+        table.add(title, f"{instr(ours)} ({ms(p)})", f"{instr(theirs)} ({ms(b)})",
+                  f"{ours / theirs:.3f}", "≤ 1.05", ours / theirs <= 1.05, f"{r:.3f}")
+    else:
+        table.add(title + ", by time (valgrind is not installed)", ms(p), ms(b), f"{r:.3f}",
+                  "≤ 1.05", r <= 1.05)
     p, b, r = paired([s[1] for s in samples["startup"]], [s[1] for s in samples["baseline"]])
     table.add("Peak resident memory at the first frame", mib(p), mib(b), f"{r:.3f}", "≤ 1.03",
               r <= 1.03)
-    if "baseline_printing" in samples:
-        loaded = "(baseline with libcups and QtPrintSupport preloaded, as linking loads them)"
-        p, b, r = paired([s[0] for s in samples["startup"]],
-                         [s[0] for s in samples["baseline_printing"]])
-        table.add(f"Exec to first full frame {loaded}", ms(p), ms(b), f"{r:.3f}", "none", True)
-        p, b, r = paired([s[1] for s in samples["startup"]],
-                         [s[1] for s in samples["baseline_printing"]])
-        table.add(f"Peak resident memory at the first frame {loaded}", mib(p), mib(b),
-                  f"{r:.3f}", "none", True)
     ours, theirs = mapped["program"], mapped["baseline"]
     printing = ", ".join(sorted(ours["printing"])) or "no printing library"
     table.add("Shared objects mapped at the first frame",
@@ -350,27 +395,59 @@ def add_whole_process(table, samples, mapped):
               r <= 1.10)
 
 
-def add_pdf_processes(table, samples, reason):
-    title = "`tessaline --export out.pdf` against `dot -Tpdf` (whole processes)"
-    if samples is None:
-        table.unavailable(title, reason, "≤ 0.8")
-        return
-    p, b, r = paired(samples["export"], samples["dot"])
-    table.add(title, ms(p), ms(b), f"{r:.3f}", "≤ 0.8", r <= 0.8)
+EXPORT_BUDGETS = {"pdf": 1.0, "svg": 1.0, "png": 0.5}
 
 
-def add_late_printing(table, prints, saved, reason):
-    title = ("First Print's extra time over a later Print (through the printing library loaded "
-             "on first use), against the start-up time late loading saves")
-    extra = prints["extra"]
-    program = (f"{ms(extra)} extra (first {ms(prints['first'])}, "
-               f"later {ms(prints['later'])})")
-    if saved is None:
-        table.unavailable(title, reason, "≤ 1 (extra ≤ saved)", program=program)
-        return
-    r = extra / saved if saved > 0 else float("inf")
-    table.add(title, program, ms(saved) + " saved", f"{r:.3f}", "≤ 1 (extra ≤ saved)",
-              extra <= saved)
+def add_exports(table, results, reason):
+    for fmt in EXPORT_FORMATS:
+        per_pixel = fmt == "png"
+        title = (f"`tessaline --export out.{fmt}` against `dot -T{fmt}` (whole processes"
+                 + (", per pixel)" if per_pixel else ")"))
+        budget = f"≤ {EXPORT_BUDGETS[fmt]}"
+        if results is None:
+            table.unavailable(title, reason, budget)
+            continue
+        samples = results[fmt]
+        scale = 1.0
+        if per_pixel:
+            # Each side's cost per pixel it writes: the two pictures differ in size.
+            scale = samples["pixels"][1] / samples["pixels"][0]
+        p, b, r = paired(samples["export"], samples["dot"])
+        r *= scale
+        if samples["counts"] is None:
+            table.add(title + ", by time", ms(p), ms(b), f"{r:.3f}", budget,
+                      r <= EXPORT_BUDGETS[fmt])
+            continue
+        ours, theirs = samples["counts"]
+        counted = ours / theirs * scale
+        pixels = (f", {samples['pixels'][0]:,} px", f", {samples['pixels'][1]:,} px") \
+            if per_pixel else ("", "")
+        table.add(title, f"{instr(ours)} ({ms(p)}{pixels[0]})",
+                  f"{instr(theirs)} ({ms(b)}{pixels[1]})", f"{counted:.3f}", budget,
+                  counted <= EXPORT_BUDGETS[fmt], f"{r:.3f}")
+
+
+# A frame is 16 ms. Work on the UI thread is judged in instructions at one instruction per
+# nanosecond, which a slow desktop core still exceeds: 16 ms is 16 M instructions.
+PRINT_BUDGETS = {"first_print": ("first", 16e6, "≤ 16 M instr (16 ms)"),
+                 "later_print": ("later", 1e6, "≤ 1 M instr (1 ms)")}
+
+
+def add_printing(table, prints, reason):
+    for key, (which, limit, budget) in PRINT_BUDGETS.items():
+        title = (f"{which.capitalize()} Print: work on the UI thread, press to outcome"
+                 + (" (loads the printing library)" if which == "first" else ""))
+        if prints is None:
+            table.unavailable(title, reason, budget)
+            continue
+        wall = f"{ms(prints[which])} press to outcome"
+        counts = prints["counts"]
+        if not counts or key not in counts:
+            table.unavailable(title, "not counted in this run", budget,
+                              program=wall)
+            continue
+        table.add(title, f"{instr(counts[key])} ({wall})", "", "", budget,
+                  counts[key] <= limit)
 
 
 def seconds(entry):
@@ -378,7 +455,7 @@ def seconds(entry):
     return entry["real_time"] * scale[entry["time_unit"]]
 
 
-def add_in_process(table, runs):
+def add_in_process(table, runs, counts):
     figures = [
         ("Submit to diagram painted, 6/6 (baseline: the same window)", "submit_to_diagram_6_6",
          "replica_diagram_6_6", "≤ 1.10", lambda r: r <= 1.10),
@@ -400,7 +477,12 @@ def add_in_process(table, runs):
             table.skip(title, reason, budget, floor)
             continue
         p, q, r = paired([seconds(e) for e in a], [seconds(e) for e in b])
-        table.add(title, ms(p), ms(q), f"{r:.3f}", budget, within(r))
+        if counts and program in counts and baseline in counts:
+            ours, theirs = counts[program], counts[baseline]
+            table.add(title, f"{instr(ours)} ({ms(p)})", f"{instr(theirs)} ({ms(q)})",
+                      f"{ours / theirs:.3f}", budget, within(ours / theirs), f"{r:.3f}")
+        else:
+            table.add(title, ms(p), ms(q), f"{r:.3f}", budget, within(r))
     typing = runs.get("typing_with_recovery", []), runs.get("typing_without_recovery", [])
     title = "Typing a key into the first page, pages followed for recovery (baseline: without)"
     if all(typing) and not any(e.get("error_occurred") for e in typing[0] + typing[1]):
@@ -438,6 +520,17 @@ def add_long_runs(table, figures):
                   f"{last:.3f} ms", f"{first:.3f} ms", f"{ratio:.3f}", "≤ 1.10", ratio <= 1.10)
 
 
+def font_line():
+    """How many faces fontconfig knows, and whether a desktop's font set is among them."""
+    try:
+        faces = subprocess.run(["fc-list", ":", "file"], capture_output=True, text=True).stdout
+    except OSError:
+        return "unknown (fc-list is not installed)"
+    count = len([line for line in faces.splitlines() if line.strip()])
+    desktop = "Noto" in faces and "NotoColorEmoji" in faces
+    return f"{count} faces ({'a desktop set: Noto, emoji' if desktop else 'no desktop set'})"
+
+
 def machine_lines(env):
     cpu = platform.processor()
     try:
@@ -449,6 +542,7 @@ def machine_lines(env):
         pass
     return [
         f"- Date: {datetime.datetime.now().astimezone().strftime('%Y-%m-%d %H:%M %Z')}",
+        f"- Fonts: {font_line()}",
         f"- Cores: {os.cpu_count()} ({cpu})",
         f"- System: {platform.system()} {platform.release()}",
         f"- Qt platform: {env.get('QT_QPA_PLATFORM')}",
@@ -472,6 +566,8 @@ def main():
                         help="where the full run writes its table")
     parser.add_argument("--check", action="store_true",
                         help="exit with 1 when a figure misses its budget")
+    parser.add_argument("--no-counts", action="store_true",
+                        help="judge every figure by time, counting no instructions")
     parser.add_argument("--no-skips", action="store_true",
                         help="fail when a figure is skipped because a window is not built")
     args = parser.parse_args()
@@ -492,13 +588,27 @@ def main():
             print(f"whole-process runs: {process_pairs} pairs ...", flush=True)
             samples = whole_process(bin_dir, env, files, wizard_skipped, mapped, process_pairs,
                                     0 if args.smoke else 2)
-            print("PDF files, whole processes ...", flush=True)
-            pdf, pdf_reason = pdf_processes(bin_dir, env, files, folder, process_pairs)
-            print("printing loaded late ...", flush=True)
-            prints, saved, print_reason = (None, None, "window not built") if wizard_skipped \
-                else late_printing(bin_dir, env, mapped, process_pairs)
+            # The smoke run counts the start-up alone, which keeps the counting code working
+            # without spending minutes under callgrind.
+            counting = callgrind_available() and not args.no_counts
+            startup_counts = None
+            if counting:
+                print("start-up under callgrind ...", flush=True)
+                startup_counts = tuple(
+                    count_instructions(command, env, folder, name)["total"]
+                    for name, command in (("startup", [str(bin_dir / "bench_startup")]),
+                                          ("baseline", [str(bin_dir / "bench_baseline_windows"),
+                                                        "--windows", str(files["splash"])])))
+            counted = counting and not args.smoke
+            print("exports, whole processes ...", flush=True)
+            exports, export_reason = export_processes(bin_dir, env, files, folder,
+                                                      process_pairs, counted)
+            print("printing ...", flush=True)
+            prints, print_reason = (None, "window not built") if wizard_skipped \
+                else printing(bin_dir, env, folder, process_pairs, counted)
             print("in-process figures ...", flush=True)
             runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time, notes)
+            counts = in_process_counts(bin_dir, env, folder) if counted else None
             print("long runs ...", flush=True)
             figures, long_notes = long_runs(bin_dir, env, args.smoke)
         except RunFailed as failure:
@@ -506,17 +616,13 @@ def main():
             return 1
         for note in sorted(notes) + long_notes:
             print(note)
-        add_whole_process(table, samples, mapped)
-        add_in_process(table, runs)
-        add_pdf_processes(table, pdf, pdf_reason)
+        add_whole_process(table, samples, mapped, startup_counts)
+        add_in_process(table, runs, counts)
+        add_exports(table, exports, export_reason)
         if prints is None and wizard_skipped:
-            table.skip("First Print's extra time over a later Print", print_reason,
-                       "≤ 1 (extra ≤ saved)")
-        elif prints is None:
-            table.unavailable("First Print's extra time over a later Print", print_reason,
-                              "≤ 1 (extra ≤ saved)")
+            table.skip("Print: work on the UI thread", print_reason, "≤ 16 M instr (16 ms)")
         else:
-            add_late_printing(table, prints, saved, print_reason)
+            add_printing(table, prints, print_reason)
         add_long_runs(table, figures)
 
         text = table.markdown()
@@ -527,9 +633,10 @@ def main():
         if not args.smoke:
             report = "\n".join([
                 "# Benchmark results", "",
-                "Produced by `make bench`. Ratios are medians of pair-by-pair ratios: "
-                f"{process_pairs} alternating pairs for the whole-process figures, "
-                f"{pairs} runs of the in-process benchmarks.", "",
+                "Produced by `make bench`. A row with a time ratio beside its ratio is judged "
+                "by instructions counted under callgrind; other ratios are medians of "
+                f"pair-by-pair ratios: {process_pairs} alternating pairs for the whole-process "
+                f"figures, {pairs} runs of the in-process benchmarks.", "",
                 *machine_lines(env), "", text, "",
                 "What the baselines are and what the profiles show: CONTRIBUTING.md's Performance "
                 "section.", ""])

@@ -14,10 +14,12 @@
 set -euo pipefail
 
 # Building: the compiler, CMake, Qt with its linguist tools (the German catalogue is compiled
-# into the program) and the CUPS headers of the printing library.
+# into the program), the CUPS headers of the printing library and libpng's, which writes the
+# diagram's PNG files.
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libcups2-dev qt6-svg-dev
+    libpng-dev
     qt6-l10n-tools qt6-tools-dev
 )
 # Running: the fonts the program draws with (Liberation has no CJK glyphs: WenQuanYi Micro Hei
@@ -60,7 +62,8 @@ for option in "$@"; do
         packages+=(dpkg-dev file)
         ;;
     --bench)
-        packages+=(libbenchmark-dev graphviz python3 "${print_sandbox[@]}")
+        # valgrind counts the instructions of the figures that times on a shared machine blur.
+        packages+=(libbenchmark-dev graphviz python3 valgrind "${print_sandbox[@]}")
         ;;
     *)
         echo "setup.sh: unknown option $option (--test, --package, --bench)" >&2

@@ -5,6 +5,7 @@
 
 #include "support/Drawing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
@@ -104,12 +105,22 @@ QList<QPair<qint32, QRgb>> paletteChanges(const QWidget& w) {
     return changes;
 }
 
+// A widget's commands (its actions, with their keys), which a plain program makes too.
+void writeActions(QDataStream& out, const QWidget& w) {
+    const QList<QAction*> actions = w.actions();
+    out << qint32(actions.size());
+    for (const QAction* action : actions)
+        out << action->text() << action->shortcuts() << qint32(action->shortcutContext())
+            << action->autoRepeat();
+}
+
 void writeWidget(QDataStream& out, QWidget& w, bool top) {
     const Kind kind = kindOf(w, top);
     out << qint32(kind) << w.objectName() << w.geometry() << w.testAttribute(Qt::WA_SetFont)
         << w.font() << paletteChanges(w) << w.autoFillBackground()
         << w.isVisibleTo(w.parentWidget() ? w.parentWidget() : &w) << qint32(w.focusPolicy())
         << qint32(w.windowFlags()) << w.windowTitle();
+    writeActions(out, w);
     switch (kind) {
     case Kind::Label: {
         const auto& label = static_cast<const QLabel&>(w);
@@ -165,6 +176,14 @@ void writeWidget(QDataStream& out, QWidget& w, bool top) {
 
 } // namespace
 
+// One of a widget's commands as read back.
+struct Command {
+    QString text;
+    QList<QKeySequence> keys;
+    qint32 context = 0;
+    bool autoRepeat = true;
+};
+
 // One widget of a window as read back, with everything its stand-in needs.
 struct Node {
     Kind kind = Kind::Plain;
@@ -184,6 +203,7 @@ struct Node {
     int maxLength = 0, current = -1;
     QStringList items;
     Drawing drawing;
+    std::vector<Command> commands;
     std::vector<Node> children;
 };
 
@@ -194,6 +214,13 @@ bool readNode(QDataStream& in, Node& n) {
     in >> kind >> n.name >> n.geometry >> n.ownFont >> n.font >> n.colors >> n.autoFill >>
         n.visible >> n.focus >> n.flags >> n.title;
     n.kind = Kind(kind);
+    qint32 commands = 0;
+    in >> commands;
+    if (in.status() != QDataStream::Ok || commands < 0)
+        return false;
+    n.commands.resize(static_cast<size_t>(commands));
+    for (Command& command : n.commands)
+        in >> command.text >> command.keys >> command.context >> command.autoRepeat;
     switch (n.kind) {
     case Kind::Window:
     case Kind::Plain:
@@ -315,6 +342,13 @@ QWidget* buildNode(const Node& n, QWidget* parent) {
     w->setFocusPolicy(Qt::FocusPolicy(n.focus));
     if (!n.visible)
         w->hide();
+    for (const Command& command : n.commands) {
+        auto* action = new QAction(command.text, w);
+        action->setShortcuts(command.keys);
+        action->setShortcutContext(Qt::ShortcutContext(command.context));
+        action->setAutoRepeat(command.autoRepeat);
+        w->addAction(action);
+    }
     for (const Node& child : n.children)
         buildNode(child, w);
     return w;

@@ -18,11 +18,60 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace {
+
+// The program's own icon, read from its resources when a picture of it is first asked for.
+// Reading it up front would load every image plug-in and decode three PNG files before the
+// first frame, on platforms that never show the icon too.
+class BuiltInIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new BuiltInIconEngine(*this); }
+    QString key() const override { return QStringLiteral("tessaline-built-in"); }
+    bool isNull() override { return false; }
+
+    // The sizes the resources hold, known without reading them.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return {};
+        QList<QSize> sizes;
+        for (const int size : iconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return loaded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // The caller has applied the device pixel ratio already.
+        return loaded().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    static constexpr int iconSizes[] = {48, 128, 256};
+
+    QIcon& loaded() {
+        if (!m_icon) {
+            m_icon.emplace();
+            for (const int size : iconSizes)
+                m_icon->addFile(QStringLiteral(":/icons/%1x%1/" TESSALINE_APP_ID ".png").arg(size),
+                                QSize(size, size));
+        }
+        return *m_icon;
+    }
+
+    std::optional<QIcon> m_icon;
+};
 
 // Watches the splash screen for its first paint and then hands the running program to a
 // hook. The hook is queued, so it runs after the paint has been delivered and flushed.
@@ -105,10 +154,8 @@ void configureApplication(QApplication& app) {
 }
 
 QIcon applicationIcon() {
-    QIcon builtIn;
-    for (const int size : {48, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/%1x%1/" TESSALINE_APP_ID ".png").arg(size),
-                        QSize(size, size));
+    // The icon owns its engine.
+    const QIcon builtIn(new BuiltInIconEngine);
     // The installed icon follows the desktop's icon theme; a program run from its build
     // folder, where no icon is installed, uses its own copy.
     return QIcon::fromTheme(QStringLiteral(TESSALINE_APP_ID), builtIn);

@@ -169,9 +169,18 @@ std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
     return attempts;
 }
 
-CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room)
+const QFont& CaptionFonts::font(const FontSpec& designed, qreal points) {
+    for (const Made& made : m_made)
+        if (made.points == points && made.designed == designed)
+            return made.font;
+    m_made.push_back({designed, points, CaptionSetter::font(designed, points)});
+    return m_made.back().font;
+}
+
+CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room, CaptionFonts* fonts)
     : m_label(std::move(label))
-    , m_room(room.isEmpty() ? innerRoom(m_label) : room) {
+    , m_room(room.isEmpty() ? innerRoom(m_label) : room)
+    , m_fonts(fonts) {
     if (m_label.font)
         m_attempts = attemptsFor(m_label.font->points);
 }
@@ -196,7 +205,10 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
     const qreal widthScale = attempt.widthScale;
     const qreal lineWidth = m_room.width() / widthScale;
     LineSetting setting{
-        std::make_unique<QTextLayout>(text, font(*m_label.font, attempt.points)), {}, true};
+        std::make_unique<QTextLayout>(text, m_fonts ? m_fonts->font(*m_label.font, attempt.points)
+                                                    : font(*m_label.font, attempt.points)),
+        {},
+        true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
     const qreal lineHeight = lineSpacing(layout);

@@ -64,6 +64,22 @@ struct CaptionLayout {
     QTextLine lineAt(size_t i) const;
 };
 
+// The fonts a drawing's captions are set in, each made once: the captions in one face and
+// size share one font, and with it Qt's look-up of the font's engine.
+class CaptionFonts {
+public:
+    // The font of CaptionSetter::font(designed, points).
+    const QFont& font(const FontSpec& designed, qreal points);
+
+private:
+    struct Made {
+        FontSpec designed;
+        qreal points = 0;
+        QFont font;
+    };
+    std::vector<Made> m_made;
+};
+
 // The size an attempt sets a caption at: the size in points and the width of its letters
 // against their designed width. Of two sizes, the smaller is the one in smaller points or, at
 // the same points, in narrower letters.
@@ -101,8 +117,9 @@ public:
 
     // A setter for a label of the drawing; an element without a font sets no caption. The room
     // is in twips from the label's top left; an empty one stands for the label's inside, within
-    // its border and padding.
-    explicit CaptionSetter(CanvasElementDesign label, QRectF room = {});
+    // its border and padding. A drawing's setters may share `fonts`, which must outlive them.
+    explicit CaptionSetter(CanvasElementDesign label, QRectF room = {},
+                           CaptionFonts* fonts = nullptr);
 
     // The size of the first attempt that holds the caption whole, if any does.
     std::optional<CaptionSize> holdingSize(const QString& caption) const;
@@ -152,5 +169,6 @@ private:
 
     CanvasElementDesign m_label;
     QRectF m_room;
+    CaptionFonts* m_fonts = nullptr;
     std::vector<Attempt> m_attempts;
 };

@@ -278,9 +278,10 @@ void DiagramCanvas::setCaptions() const {
     setters.reserve(count);
     for (int i = 0; i < count; ++i) {
         const CanvasElementDesign& e = m_model.design(i);
-        setters.emplace_back(e, e.kind == CanvasKind::Label
-                                    ? DiagramGeometry::captionRoom(i, shown, lines)
-                                    : QRectF());
+        setters.emplace_back(
+            e,
+            e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown, lines) : QRectF(),
+            &m_captionFonts);
     }
     // A group is set at the largest size that holds every one of its shown captions; a caption
     // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.

@@ -132,4 +132,6 @@ private:
     // One entry per element of the model, set on the next paint after a change.
     mutable std::vector<CaptionLayout> m_captions;
     mutable bool m_captionsSet = false;
+    // The fonts the captions are set in, shared by every label of this drawing.
+    mutable CaptionFonts m_captionFonts;
 };

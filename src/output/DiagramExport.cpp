@@ -16,8 +16,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <png.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 
 #include <unistd.h>
 
@@ -60,6 +64,58 @@ QByteArray withoutForbiddenCharacters(QByteArray svg) {
             c = ' ';
     }
     return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
+}
+
+// Measured on a 6/6 diagram at 1518 x 1314 pixels (callgrind): Qt's writer, which tries every
+// filter on every row of RGBA, took 1,093 M instructions for 133 KB. Rows of RGB filtered
+// against the row above and zlib level 3 take 182 M for 131 KB; level 6 saves 14 KB for
+// twice the instructions, no filter at level 1 adds 17 KB. A diagram's flat fills and
+// horizontal lines repeat from row to row, which is what that filter finds.
+constexpr int pngFilter = PNG_FILTER_UP;
+constexpr int pngCompressionLevel = 3;
+
+void writePngData(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<QIODevice*>(png_get_io_ptr(png));
+    if (out->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
+        static_cast<qint64>(length))
+        png_error(png, "the PNG data could not be written");
+}
+
+void flushPngData(png_structp) {}
+
+// libpng reports an error by jumping back here, so this frame holds no object with a
+// destructor.
+bool writePngRows(png_structp png, png_infop info, const QImage& rows, int colorType,
+                  QIODevice* out) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(png, out, &writePngData, &flushPngData);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()),
+                 static_cast<png_uint_32>(rows.height()), 8, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (rows.dotsPerMeterX() > 0 && rows.dotsPerMeterY() > 0)
+        png_set_pHYs(png, info, static_cast<png_uint_32>(rows.dotsPerMeterX()),
+                     static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, pngFilter);
+    png_set_compression_level(png, pngCompressionLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < rows.height(); ++y)
+        png_write_row(png, rows.constScanLine(y));
+    png_write_end(png, info);
+    return true;
+}
+
+bool opaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(line, line + argb.width(),
+                         [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 // The pixels of an ordinary screen: an output's size does not depend on the desktop's.
@@ -211,6 +267,23 @@ const FormatInfo& infoOf(Format format) {
 
 } // namespace
 
+QByteArray encodePng(const QImage& image) {
+    if (image.isNull())
+        return {};
+    const bool rgb = opaque(image);
+    const QImage rows =
+        image.convertToFormat(rgb ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const bool written =
+        info &&
+        writePngRows(png, info, rows, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, &buffer);
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    return written ? buffer.data() : QByteArray();
+}
+
 std::optional<Format> formatNamed(const QString& name) {
     for (const FormatInfo& info : formats) {
         if (name.compare(QLatin1String(info.name), Qt::CaseInsensitive) == 0)
@@ -321,9 +394,7 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
                 PageLayout::fitTransform(QRectF(QPointF(0, 0), QSizeF(pngSize)), twipsSize));
             paint(painter);
         }
-        if (!image.save(&buffer, "PNG"))
-            return {};
-        break;
+        return encodePng(image);
     }
     case Format::Mermaid:
     case Format::Markdown:

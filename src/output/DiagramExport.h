@@ -7,6 +7,7 @@
 #include "shell/WholeFile.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -47,6 +48,10 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
 
 // The source text of a text format, in UTF-8.
 QByteArray renderText(Format format, const TemplateRecord& record);
+
+// A PNG file of the image, pixel for pixel: RGB when every pixel is opaque, RGBA otherwise.
+// Empty when the image is null or cannot be encoded.
+QByteArray encodePng(const QImage& image);
 
 // Replaces `path` with `bytes` whole, or leaves it untouched; "-" is standard output, and a
 // device or a pipe is written into (WholeFile::write). Returns the problem, or an empty text
