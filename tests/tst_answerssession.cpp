@@ -109,33 +109,10 @@ class tst_AnswersSession : public QObject {
         });
     }
 
-    // The pages filled as a user fills them: typing into each box and picking each count.
-    void typeEverything(ProgramUnderTest& program, const TemplateRecord& r) {
-        WindowLayer& forms = program.forms();
-        Form* first = forms.show(WindowName::frmQA1);
-        for (const char* name : {"SystemName", "InterfaceName", "MaintName"})
-            UserInput::typeCharacters(first->element(QStringLiteral("txt") + QLatin1String(name)),
-                                      r.*recordField(QLatin1String(name))->member);
-        first->element<QPushButton>(QStringLiteral("cmdNext"))->click();
-        for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
-            auto* page = forms.window<EntityPage>(window);
-            const QString count = r.*recordField(window, FieldKind::Count)->member;
-            UserInput::pickItem(page->combo(), count.toInt() - 1);
-            for (int k = 1; k <= count.toInt(); ++k) {
-                UserInput::typeCharacters(page->entityBox(k),
-                                          r.*rowMember(window, FieldKind::Entity, k));
-                UserInput::typeCharacters(page->flowBox(k),
-                                          r.*rowMember(window, FieldKind::DataFlow, k));
-            }
-            page->forward();
-        }
-        ProgramUnderTest::settle();
-    }
-
     // The pages filled as typeEverything() fills them, then the diagram closed and `page` shown.
     void typeEverythingAndReturnTo(ProgramUnderTest& program, const TemplateRecord& r,
                                    WindowName page) {
-        typeEverything(program, r);
+        typeEverything(program.forms(), r);
         WindowLayer& forms = program.forms();
         forms.unload(WindowName::frmDiagram);
         forms.show(page);
@@ -169,7 +146,7 @@ private slots:
         AnswersSession session(program.forms());
         answerDialogs(program);
         const TemplateRecord typed = typedRecord(3, 5);
-        typeEverything(program, typed);
+        typeEverything(program.forms(), typed);
         WindowLayer& forms = program.forms();
         QVERIFY(forms.isVisible(WindowName::frmDiagram));
         if (where != WindowName::frmDiagram) {
@@ -384,7 +361,7 @@ private slots:
         QCOMPARE(AnswersFile::write(path, file), QString());
         ProgramUnderTest program;
         AnswersSession session(program.forms());
-        typeEverything(program, typedRecord(6, 6));
+        typeEverything(program.forms(), typedRecord(6, 6));
         program.forms().unload(WindowName::frmDiagram);
         QVERIFY(session.openFile(path));
         QVERIFY(shown(program.forms()) == file);

@@ -40,27 +40,6 @@ TemplateRecord typed() {
     return r;
 }
 
-void walkToTheDiagram(WindowLayer& forms, const TemplateRecord& r) {
-    Form* first = forms.show(WindowName::frmQA1);
-    for (const char* name : {"SystemName", "InterfaceName", "MaintName"})
-        UserInput::typeCharacters(first->element(QStringLiteral("txt") + QLatin1String(name)),
-                                  r.*recordField(QLatin1String(name))->member);
-    first->element<QPushButton>(QStringLiteral("cmdNext"))->click();
-    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
-        auto* page = forms.window<EntityPage>(window);
-        const QString count = r.*recordField(window, FieldKind::Count)->member;
-        UserInput::pickItem(page->combo(), count.toInt() - 1);
-        for (int k = 1; k <= count.toInt(); ++k) {
-            UserInput::typeCharacters(page->entityBox(k),
-                                      r.*rowMember(window, FieldKind::Entity, k));
-            UserInput::typeCharacters(page->flowBox(k),
-                                      r.*rowMember(window, FieldKind::DataFlow, k));
-        }
-        page->forward();
-    }
-    ProgramUnderTest::settle();
-}
-
 // The centre of an element of the drawing, in the window's coordinates, scrolled into view.
 QPoint centreOf(DiagramWindow* diagram, const QString& element) {
     DiagramCanvas& canvas = diagram->canvas();
@@ -122,7 +101,7 @@ private slots:
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
         const TemplateRecord record = typed();
-        walkToTheDiagram(forms, record);
+        typeEverything(forms, record);
         auto* diagram = forms.window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         for (int i = 0; i < zoomIns; ++i)
@@ -170,7 +149,7 @@ private slots:
     void notNames() {
         QFETCH(QString, element);
         ProgramUnderTest program;
-        walkToTheDiagram(program.forms(), typed());
+        typeEverything(program.forms(), typed());
         auto* diagram = program.forms().window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         QTest::mouseDClick(diagram->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -185,7 +164,7 @@ private slots:
     void editAndSubmit() {
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, typed());
+        typeEverything(forms, typed());
         auto* diagram = forms.window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         QTest::mouseDClick(diagram->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -228,7 +207,7 @@ private slots:
         QFETCH(QString, box);
         ProgramUnderTest program;
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, typed());
+        typeEverything(forms, typed());
         auto* diagram = forms.window<DiagramWindow>(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         QAccessibleInterface* item = accessibleItem(diagram->canvas(), spoken);
@@ -258,7 +237,7 @@ private slots:
     // Items that are no names take no focus, and Enter with the focus on Print still prints.
     void fixedItemsTakeNoFocus() {
         ProgramUnderTest program;
-        walkToTheDiagram(program.forms(), typed());
+        typeEverything(program.forms(), typed());
         auto* diagram = program.forms().window<DiagramWindow>(WindowName::frmDiagram);
         QAccessibleInterface* item =
             accessibleItem(diagram->canvas(), QStringLiteral("Fixed flow"));

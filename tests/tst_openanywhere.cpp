@@ -63,28 +63,6 @@ TemplateRecord shownOnPages(WindowLayer& forms) {
     return r;
 }
 
-// The pages walked as a user walks them, typing every box, up to the diagram.
-void walkToTheDiagram(WindowLayer& forms, const TemplateRecord& r) {
-    Form* first = forms.show(WindowName::frmQA1);
-    for (const char* name : {"SystemName", "InterfaceName", "MaintName"})
-        UserInput::typeCharacters(first->element(QStringLiteral("txt") + QLatin1String(name)),
-                                  r.*recordField(QLatin1String(name))->member);
-    first->element<QPushButton>(QStringLiteral("cmdNext"))->click();
-    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
-        auto* page = forms.window<EntityPage>(window);
-        const QString count = r.*recordField(window, FieldKind::Count)->member;
-        UserInput::pickItem(page->combo(), count.toInt() - 1);
-        for (int k = 1; k <= count.toInt(); ++k) {
-            UserInput::typeCharacters(page->entityBox(k),
-                                      r.*rowMember(window, FieldKind::Entity, k));
-            UserInput::typeCharacters(page->flowBox(k),
-                                      r.*rowMember(window, FieldKind::DataFlow, k));
-        }
-        page->forward();
-    }
-    ProgramUnderTest::settle();
-}
-
 // The window shown, the others as walking back to it leaves them.
 Form* walkBackTo(WindowLayer& forms, WindowName window) {
     if (window != WindowName::frmDiagram) {
@@ -173,7 +151,7 @@ private slots:
         AnswersSession session(program.forms());
         answerDialogs(program);
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, namedRecord(QStringLiteral("Typed"), 5, 1));
+        typeEverything(forms, namedRecord(QStringLiteral("Typed"), 5, 1));
         const TemplateRecord typed = TemplateRecord::current();
         Form* form = walkBackTo(forms, where);
 
@@ -226,7 +204,7 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, namedRecord(QStringLiteral("Typed"), 1, 1));
+        typeEverything(forms, namedRecord(QStringLiteral("Typed"), 1, 1));
         const TemplateRecord typed = TemplateRecord::current();
 
         QVERIFY(session.openAsking(path));
@@ -300,7 +278,7 @@ private slots:
         AnswersSession session(program.forms());
         answerDialogs(program);
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, namedRecord(QStringLiteral("Typed"), 2, 2));
+        typeEverything(forms, namedRecord(QStringLiteral("Typed"), 2, 2));
         Form* form = walkBackTo(forms, where);
         const TemplateRecord before = shownOnPages(forms);
 
@@ -361,7 +339,7 @@ private slots:
         ProgramUnderTest program;
         AnswersSession session(program.forms());
         WindowLayer& forms = program.forms();
-        walkToTheDiagram(forms, namedRecord(QStringLiteral("Typed"), 2, 2));
+        typeEverything(forms, namedRecord(QStringLiteral("Typed"), 2, 2));
         Form* diagram = forms.window(WindowName::frmDiagram);
         QVERIFY(QTest::qWaitForWindowActive(diagram));
         auto* work = new Printing(forms);

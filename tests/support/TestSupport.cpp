@@ -3,12 +3,16 @@
 
 #include "support/TestSupport.h"
 
+#include "pages/EntityPage.h"
 #include "record/TemplateRecord.h"
+#include "shell/TextBox.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
@@ -62,4 +66,25 @@ void resetTemplateRecord() {
 bool closeThroughWindowSystem(QWidget* window) {
     QWindow* handle = window ? window->windowHandle() : nullptr;
     return handle && handle->close();
+}
+
+void typeEverything(WindowLayer& forms, const TemplateRecord& r) {
+    Form* first = forms.show(WindowName::frmQA1);
+    for (const char* name : {"SystemName", "InterfaceName", "MaintName"})
+        UserInput::typeCharacters(first->element(QStringLiteral("txt") + QLatin1String(name)),
+                                  r.*recordField(QLatin1String(name))->member);
+    first->element<QPushButton>(QStringLiteral("cmdNext"))->click();
+    for (WindowName window : {WindowName::frmQA2, WindowName::frmQA3}) {
+        auto* page = forms.window<EntityPage>(window);
+        const QString count = r.*recordField(window, FieldKind::Count)->member;
+        UserInput::pickItem(page->combo(), count.toInt() - 1);
+        for (int k = 1; k <= count.toInt(); ++k) {
+            UserInput::typeCharacters(page->entityBox(k),
+                                      r.*rowMember(window, FieldKind::Entity, k));
+            UserInput::typeCharacters(page->flowBox(k),
+                                      r.*rowMember(window, FieldKind::DataFlow, k));
+        }
+        page->forward();
+    }
+    ProgramUnderTest::settle();
 }

@@ -53,3 +53,9 @@ void resetTemplateRecord();
 // request comes through the platform window, not from the program. Returns whether the
 // window accepted it.
 bool closeThroughWindowSystem(QWidget* window);
+
+struct TemplateRecord;
+
+// The pages filled as a user fills them, typing into each box and picking each count, and
+// walked forward up to the diagram.
+void typeEverything(WindowLayer& forms, const TemplateRecord& record);
