@@ -132,20 +132,15 @@ void CaptionLayout::draw(QPainter& painter) const {
     }
 }
 
-// One try at setting a caption: its lines from the top of the room, as many as fit wholly in
-// its height, and whether they hold the whole text with none wider than the room.
-struct CaptionSetter::LineSetting {
-    std::unique_ptr<QTextLayout> layout;
-    std::vector<bool> hyphens; // one per line shown
-    bool whole = false;
-};
-
 std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
     // Sizes in whole twips, so that the steps add up exactly.
     const int stepTwips = static_cast<int>(std::lround(pointStep * twipsPerPoint));
     const int floorTwips = static_cast<int>(std::lround(minimumPoints * twipsPerPoint));
     const int designedTwips = static_cast<int>(std::lround(designed * twipsPerPoint));
+    const int sizes = designedTwips > floorTwips ? (designedTwips - floorTwips) / stepTwips + 1 : 1;
     std::vector<Attempt> attempts;
+    // Every label of every drawing makes its list: in one allocation.
+    attempts.reserve(2 * sizes + 2 * ((100 - narrowestPercent) / widthStepPercent));
     // Whole words at every size down to the floor; then, for a word too long for the room even
     // at the floor, the same sizes with that word broken, so it breaks at the largest size
     // that holds it.
@@ -211,6 +206,8 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
         true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
+    // The glyphs shaped here are kept for placing the lines by their ink and for drawing them.
+    layout.setCacheEnabled(true);
     const qreal lineHeight = lineSpacing(layout);
     const qreal hyphenWidth = QFontMetricsF(layout.font()).horizontalAdvance(QLatin1Char('-'));
     qreal y = 0;
@@ -275,41 +272,78 @@ void CaptionSetter::place(CaptionLayout& set) const {
         p.offset.setY(dy);
 }
 
-std::optional<CaptionSize> CaptionSetter::holdingSize(const QString& caption) const {
-    const QString text = layoutText(caption);
-    for (const Attempt& attempt : m_attempts) {
-        if (text.isEmpty() || setLines(text, attempt).whole)
-            return CaptionSize{attempt.points, attempt.widthScale};
+size_t CaptionSetter::search(const QString& text, size_t from, std::optional<CaptionSize> atMost,
+                             LineSetting& setting) const {
+    const size_t last = m_attempts.size() - 1;
+    for (size_t i = from; i < last; ++i) {
+        const Attempt& attempt = m_attempts[i];
+        if (atMost && *atMost < CaptionSize{attempt.points, attempt.widthScale})
+            continue;
+        setting = setLines(text, attempt);
+        if (setting.whole)
+            return i;
     }
-    return std::nullopt;
+    setting = setLines(text, m_attempts[last]);
+    return last;
+}
+
+CaptionSetter::Held CaptionSetter::hold(const QString& caption) const {
+    Held held;
+    held.m_text = layoutText(caption);
+    if (m_attempts.empty())
+        return held;
+    if (!held.m_text.isEmpty())
+        held.m_attempt = search(held.m_text, 0, std::nullopt, held.m_setting);
+    const Attempt& attempt = m_attempts[held.m_attempt];
+    if (held.m_text.isEmpty() || held.m_setting.whole)
+        held.m_size = CaptionSize{attempt.points, attempt.widthScale};
+    return held;
+}
+
+std::optional<CaptionSize> CaptionSetter::holdingSize(const QString& caption) const {
+    return hold(caption).size();
 }
 
 CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSize> atMost) const {
-    CaptionLayout set;
     const QString text = layoutText(caption);
+    if (text.isEmpty() || m_attempts.empty())
+        return finish(text, 0, {});
+    LineSetting setting;
+    const size_t index = search(text, 0, atMost, setting);
+    return finish(text, index, std::move(setting));
+}
+
+CaptionLayout CaptionSetter::set(Held held, std::optional<CaptionSize> atMost) const {
+    if (held.m_text.isEmpty() || m_attempts.empty())
+        return finish(held.m_text, 0, {});
+    // Every attempt before the held one fails, so the held one is what a bound that admits it
+    // takes, and the last attempt is taken whatever the bound; a smaller bound tries only the
+    // attempts after it.
+    const Attempt& attempt = m_attempts[held.m_attempt];
+    const bool last = held.m_attempt + 1 == m_attempts.size();
+    if (!atMost || last || !(*atMost < CaptionSize{attempt.points, attempt.widthScale}))
+        return finish(held.m_text, held.m_attempt, std::move(held.m_setting));
+    LineSetting setting;
+    const size_t index = search(held.m_text, held.m_attempt + 1, atMost, setting);
+    return finish(held.m_text, index, std::move(setting));
+}
+
+CaptionLayout CaptionSetter::finish(const QString& text, size_t index, LineSetting setting) const {
+    CaptionLayout set;
     if (text.isEmpty() || m_attempts.empty()) {
         // An empty layout: there is nothing to draw.
         set.layout = std::make_unique<QTextLayout>();
         return set;
     }
-
-    LineSetting setting;
-    for (const Attempt& attempt : m_attempts) {
-        const CaptionSize size{attempt.points, attempt.widthScale};
-        if (atMost && *atMost < size && &attempt != &m_attempts.back())
-            continue;
-        setting = setLines(text, attempt);
-        set.points = attempt.points;
-        set.widthScale = attempt.widthScale;
-        if (setting.whole)
-            break;
-    }
+    set.points = m_attempts[index].points;
+    set.widthScale = m_attempts[index].widthScale;
     set.layout = std::move(setting.layout);
     for (bool hyphen : setting.hyphens)
         set.placed.push_back({QPointF(), hyphen});
     if (std::find(setting.hyphens.begin(), setting.hyphens.end(), true) != setting.hyphens.end()) {
         set.hyphen = std::make_unique<QTextLayout>(QStringLiteral("-"), set.layout->font());
         set.hyphen->setTextOption(captionOption(QTextOption::NoWrap));
+        set.hyphen->setCacheEnabled(true);
         set.hyphen->beginLayout();
         set.hyphen->createLine();
         set.hyphen->endLayout();
@@ -326,6 +360,7 @@ CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSi
         set.placed.back().hyphen = false;
         set.lastLine = std::make_unique<QTextLayout>(shortened, layout.font());
         set.lastLine->setTextOption(captionOption(QTextOption::NoWrap));
+        set.lastLine->setCacheEnabled(true);
         set.lastLine->beginLayout();
         QTextLine line = set.lastLine->createLine();
         line.setLineWidth(room);

@@ -121,12 +121,44 @@ public:
     explicit CaptionSetter(CanvasElementDesign label, QRectF room = {},
                            CaptionFonts* fonts = nullptr);
 
+private:
+    // One try at setting a caption: its lines from the top of the room, as many as fit wholly
+    // in its height, and whether they hold the whole text with none wider than the room.
+    struct LineSetting {
+        std::unique_ptr<QTextLayout> layout;
+        std::vector<bool> hyphens; // one per line shown
+        bool whole = false;
+    };
+
+public:
+    // A caption as the attempts set it when nothing bounds its size: by the first attempt that
+    // holds it whole or, when none does, by the last. Kept so that setting the caption at that
+    // size, or with the attempts after it, does not lay out again what is known.
+    class Held {
+    public:
+        // The size of the first attempt that holds the caption whole, if any does.
+        std::optional<CaptionSize> size() const { return m_size; }
+
+    private:
+        friend class CaptionSetter;
+        QString m_text;
+        size_t m_attempt = 0; // the attempt that set `m_setting`
+        LineSetting m_setting;
+        std::optional<CaptionSize> m_size;
+    };
+
+    // The caption set by the first attempt that holds it whole, with the size of that attempt.
+    Held hold(const QString& caption) const;
+
     // The size of the first attempt that holds the caption whole, if any does.
     std::optional<CaptionSize> holdingSize(const QString& caption) const;
 
     // The caption set by the first attempt that holds it whole, of those at most `atMost`:
     // labels that are set alike take the size at which the hardest of their captions is held.
     CaptionLayout set(const QString& caption, std::optional<CaptionSize> atMost = {}) const;
+    // The same for a caption already held: its own layout when `atMost` does not exclude it,
+    // else the attempts after the held one.
+    CaptionLayout set(Held held, std::optional<CaptionSize> atMost = {}) const;
 
     // The room inside a label's border and padding, in twips from its top left.
     static QRectF innerRoom(const CanvasElementDesign& label);
@@ -162,8 +194,14 @@ private:
     // The attempts for a caption designed at `designed` points, in the order they are tried.
     static std::vector<Attempt> attemptsFor(qreal designed);
 
-    struct LineSetting;
     LineSetting setLines(const QString& text, const Attempt& attempt) const;
+    // Tries the attempts from the `from`-th on, of those at most `atMost`, until one holds the
+    // caption whole; the last is always tried. Returns the index of the attempt that set
+    // `setting`.
+    size_t search(const QString& text, size_t from, std::optional<CaptionSize> atMost,
+                  LineSetting& setting) const;
+    // The caption as the `index`-th attempt set it, cut short if it is not whole, and placed.
+    CaptionLayout finish(const QString& text, size_t index, LineSetting setting) const;
     // Places the lines set in the room, by the label's alignment.
     void place(CaptionLayout& set) const;
 

@@ -273,19 +273,22 @@ void DiagramCanvas::setCaptions() const {
     std::vector<bool> shown(count);
     for (int i = 0; i < count; ++i)
         shown[i] = m_model.isVisible(i);
-    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
+    const std::vector<QLineF>& lines = drawnLines(DiagramGeometry::designPixel());
     std::vector<CaptionSetter> setters;
     setters.reserve(count);
     for (int i = 0; i < count; ++i) {
         const CanvasElementDesign& e = m_model.design(i);
-        setters.emplace_back(
-            e,
-            e.kind == CanvasKind::Label ? DiagramGeometry::captionRoom(i, shown, lines) : QRectF(),
-            &m_captionFonts);
+        // A caption with nothing to show needs no room.
+        const bool room =
+            e.kind == CanvasKind::Label && !CaptionSetter::layoutText(m_model.caption(i)).isEmpty();
+        setters.emplace_back(e, room ? DiagramGeometry::captionRoom(i, shown, lines) : QRectF(),
+                             &m_captionFonts);
     }
     // A group is set at the largest size that holds every one of its shown captions; a caption
     // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.
+    // Each member's own setting is kept, and is the one drawn when it is at the group's size.
     std::vector<std::optional<CaptionSize>> atMost(count);
+    std::vector<std::optional<CaptionSetter::Held>> held(count);
     for (const QStringList& group : captionGroups()) {
         std::optional<CaptionSize> size;
         std::vector<int> members;
@@ -294,9 +297,10 @@ void DiagramCanvas::setCaptions() const {
             if (i < 0 || !shown[i])
                 continue;
             members.push_back(i);
-            const std::optional<CaptionSize> held = setters[i].holdingSize(m_model.caption(i));
-            if (held && (!size || *held < *size))
-                size = held;
+            held[i] = setters[i].hold(m_model.caption(i));
+            const std::optional<CaptionSize> own = held[i]->size();
+            if (own && (!size || *own < *size))
+                size = own;
         }
         for (int i : members)
             atMost[i] = size;
@@ -304,8 +308,10 @@ void DiagramCanvas::setCaptions() const {
     m_captions.clear();
     m_captions.resize(count);
     for (int i = 0; i < count; ++i) {
-        if (m_model.design(i).kind == CanvasKind::Label)
-            m_captions[i] = setters[i].set(m_model.caption(i), atMost[i]);
+        if (m_model.design(i).kind != CanvasKind::Label)
+            continue;
+        m_captions[i] = held[i] ? setters[i].set(std::move(*held[i]), atMost[i])
+                                : setters[i].set(m_model.caption(i), atMost[i]);
     }
     m_captionsSet = true;
 }
@@ -318,9 +324,8 @@ QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
     if (e.kind == CanvasKind::Line) {
         // The line as drawn, from box to box.
         const int index = m_model.find(e.name);
-        const QLineF drawn =
-            index < 0 ? QLineF(e.x1, e.y1, e.x2, e.y2)
-                      : DiagramGeometry::drawnLines(DiagramGeometry::designPixel())[index];
+        const QLineF drawn = index < 0 ? QLineF(e.x1, e.y1, e.x2, e.y2)
+                                       : drawnLines(DiagramGeometry::designPixel())[index];
         return Twips::lineBounds(drawn.toLine(), dpi());
     }
     return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
@@ -330,6 +335,14 @@ const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
     if (!m_captionsSet || m_captions.size() != static_cast<size_t>(m_model.count()))
         setCaptions();
     return m_captions[index];
+}
+
+const std::vector<QLineF>& DiagramCanvas::drawnLines(qreal pixel) const {
+    if (m_lines.empty() || m_linesPixel != pixel) {
+        m_lines = DiagramGeometry::drawnLines(pixel);
+        m_linesPixel = pixel;
+    }
+    return m_lines;
 }
 
 CaptionFit DiagramCanvas::captionFit(const QString& element) const {
@@ -351,7 +364,7 @@ QRectF DiagramCanvas::captionRoom(const QString& element) const {
     for (int i = 0; i < m_model.count(); ++i)
         shown[i] = m_model.isVisible(i);
     const CanvasElementDesign& e = m_model.design(index);
-    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(DiagramGeometry::designPixel());
+    const std::vector<QLineF>& lines = drawnLines(DiagramGeometry::designPixel());
     return DiagramGeometry::captionRoom(index, shown, lines).translated(e.left, e.top);
 }
 
@@ -455,7 +468,8 @@ void DiagramCanvas::paintInTwips(QPainter& painter, CanvasLook look) const {
     // On paper the window's face is the paper itself, which the output has laid already.
     if (look == CanvasLook::Screen)
         painter.fillRect(client, ink.color(SystemColor::ButtonFace));
-    const std::vector<QLineF> lines = DiagramGeometry::drawnLines(ink.pixel());
+    // A copy: setting the captions below asks for the lines at the design's pixel.
+    const std::vector<QLineF> lines = drawnLines(ink.pixel());
     for (int i = 0; i < m_model.count(); ++i) {
         if (!m_model.isVisible(i))
             continue;

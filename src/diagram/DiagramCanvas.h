@@ -121,6 +121,9 @@ private:
     // because labels of one column share a size and lines decide where a caption may lie.
     void setCaptions() const;
     const CaptionLayout& captionLayout(int index) const;
+    // The drawing's lines as drawn with a pixel `pixel` twips wide; they depend on nothing
+    // else, so the last of them are kept.
+    const std::vector<QLineF>& drawnLines(qreal pixel) const;
     // Whether an element's caption comes from what the user typed: a label whose design
     // gives it no text of its own.
     bool takesUserCaption(int index) const;
@@ -134,4 +137,6 @@ private:
     mutable bool m_captionsSet = false;
     // The fonts the captions are set in, shared by every label of this drawing.
     mutable CaptionFonts m_captionFonts;
+    mutable std::vector<QLineF> m_lines;
+    mutable qreal m_linesPixel = 0;
 };
