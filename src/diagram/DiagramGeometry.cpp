@@ -214,9 +214,17 @@ QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].isNull() || i >= shown.size() || !shown[i])
+        if (i >= shown.size() || !shown[i] || lines[i].isNull())
             continue;
-        const QLineF line = lines[i].translated(-e.left, -e.top);
+        // Most lines lie well away from the label: those are passed over before any
+        // rectangle is made.
+        const QLineF& drawn = lines[i];
+        if (std::max(drawn.x1(), drawn.x2()) + pixel < e.left - 1 ||
+            std::min(drawn.x1(), drawn.x2()) > e.left + e.width + 1 ||
+            std::max(drawn.y1(), drawn.y2()) + pixel < e.top - 1 ||
+            std::min(drawn.y1(), drawn.y2()) > e.top + e.height + 1)
+            continue;
+        const QLineF line = drawn.translated(-e.left, -e.top);
         const QRectF covers(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
                             std::abs(line.dx()) + pixel, std::abs(line.dy()) + pixel);
         if (!covers.intersects(inside) || !covers.intersects(room))

@@ -3,7 +3,11 @@
 
 #include "diagram/DiagramSlots.h"
 
-DiagramSlot DiagramSlot::of(DiagramSide side, int slot) {
+#include <vector>
+
+namespace {
+
+DiagramSlot named(DiagramSide side, int slot) {
     const bool input = side == DiagramSide::Input;
     const QString number = QString::number(slot);
     const QLatin1String name = input ? QLatin1String("Input") : QLatin1String("Output");
@@ -16,4 +20,20 @@ DiagramSlot DiagramSlot::of(DiagramSide side, int slot) {
     for (QChar letter : letters)
         named.arrow.append(segment + number + letter);
     return named;
+}
+
+} // namespace
+
+DiagramSlot DiagramSlot::of(DiagramSide side, int slot) {
+    // Named once: every diagram filled and every setting of its captions asks for them.
+    static const std::vector<DiagramSlot> table = [] {
+        std::vector<DiagramSlot> all;
+        for (DiagramSide each : {DiagramSide::Input, DiagramSide::Output})
+            for (int k = 1; k <= perSide; ++k)
+                all.push_back(named(each, k));
+        return all;
+    }();
+    if (slot < 1 || slot > perSide)
+        return named(side, slot);
+    return table[(side == DiagramSide::Input ? 0 : perSide) + slot - 1];
 }
