@@ -165,11 +165,21 @@ std::vector<CaptionSetter::Attempt> CaptionSetter::attemptsFor(qreal designed) {
 }
 
 const QFont& CaptionFonts::font(const FontSpec& designed, qreal points) {
+    return made(designed, points).font;
+}
+
+const CaptionFonts::Made& CaptionFonts::made(const FontSpec& designed, qreal points) {
     for (const Made& made : m_made)
         if (made.points == points && made.designed == designed)
-            return made.font;
-    m_made.push_back({designed, points, CaptionSetter::font(designed, points)});
-    return m_made.back().font;
+            return made;
+    m_made.push_back(make(designed, points));
+    return m_made.back();
+}
+
+CaptionFonts::Made CaptionFonts::make(const FontSpec& designed, qreal points) {
+    const QFont font = CaptionSetter::font(designed, points);
+    const QFontMetricsF metrics(font);
+    return {designed, points, font, metrics.height(), metrics.horizontalAdvance(QLatin1Char('-'))};
 }
 
 CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room, CaptionFonts* fonts)
@@ -199,17 +209,18 @@ CaptionSetter::LineSetting CaptionSetter::setLines(const QString& text,
         anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
     const qreal widthScale = attempt.widthScale;
     const qreal lineWidth = m_room.width() / widthScale;
-    LineSetting setting{
-        std::make_unique<QTextLayout>(text, m_fonts ? m_fonts->font(*m_label.font, attempt.points)
-                                                    : font(*m_label.font, attempt.points)),
-        {},
-        true};
+    // The font and its measures, made once for the drawing when the setter shares its fonts.
+    std::optional<CaptionFonts::Made> own;
+    if (!m_fonts)
+        own = CaptionFonts::make(*m_label.font, attempt.points);
+    const CaptionFonts::Made& made = own ? *own : m_fonts->made(*m_label.font, attempt.points);
+    LineSetting setting{std::make_unique<QTextLayout>(text, made.font), {}, true};
     QTextLayout& layout = *setting.layout;
     layout.setTextOption(captionOption(wrap));
     // The glyphs shaped here are kept for placing the lines by their ink and for drawing them.
     layout.setCacheEnabled(true);
-    const qreal lineHeight = lineSpacing(layout);
-    const qreal hyphenWidth = QFontMetricsF(layout.font()).horizontalAdvance(QLatin1Char('-'));
+    const qreal lineHeight = made.lineSpacing;
+    const qreal hyphenWidth = made.hyphenWidth;
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -244,6 +255,7 @@ void CaptionSetter::place(CaptionLayout& set) const {
     const QRectF inside =
         QRectF(0, 0, m_label.width, m_label.height).adjusted(border, 0, -border, 0);
     const bool centred = m_label.align == TextAlign::Center;
+    const qreal spacing = lineSpacing(*set.layout);
     qreal inkTop = 0, inkBottom = 0, boxesBottom = 0;
     for (size_t i = 0; i < set.placed.size(); ++i) {
         const QTextLine line = set.lineAt(i);
@@ -261,7 +273,7 @@ void CaptionSetter::place(CaptionLayout& set) const {
         set.placed[i].offset = QPointF(x / scale, 0);
         inkTop = i == 0 ? ink.top() : std::min(inkTop, ink.top());
         inkBottom = i == 0 ? ink.bottom() : std::max(inkBottom, ink.bottom());
-        boxesBottom = line.y() + lineSpacing(*set.layout);
+        boxesBottom = line.y() + spacing;
     }
     qreal dy = m_room.top();
     if (centred && !set.placed.empty()) {
@@ -328,13 +340,17 @@ CaptionLayout CaptionSetter::set(Held held, std::optional<CaptionSize> atMost) c
     return finish(held.m_text, index, std::move(setting));
 }
 
-CaptionLayout CaptionSetter::finish(const QString& text, size_t index, LineSetting setting) const {
+CaptionLayout CaptionSetter::nothing() {
+    // An empty layout: there is nothing to draw.
     CaptionLayout set;
-    if (text.isEmpty() || m_attempts.empty()) {
-        // An empty layout: there is nothing to draw.
-        set.layout = std::make_unique<QTextLayout>();
-        return set;
-    }
+    set.layout = std::make_unique<QTextLayout>();
+    return set;
+}
+
+CaptionLayout CaptionSetter::finish(const QString& text, size_t index, LineSetting setting) const {
+    if (text.isEmpty() || m_attempts.empty())
+        return nothing();
+    CaptionLayout set;
     set.points = m_attempts[index].points;
     set.widthScale = m_attempts[index].widthScale;
     set.layout = std::move(setting.layout);

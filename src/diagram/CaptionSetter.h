@@ -68,15 +68,23 @@ struct CaptionLayout {
 // size share one font, and with it Qt's look-up of the font's engine.
 class CaptionFonts {
 public:
-    // The font of CaptionSetter::font(designed, points).
-    const QFont& font(const FontSpec& designed, qreal points);
-
-private:
+    // A font with the measures that every attempt at its size asks for.
     struct Made {
         FontSpec designed;
         qreal points = 0;
         QFont font;
+        qreal lineSpacing = 0;
+        qreal hyphenWidth = 0;
     };
+
+    // The font of CaptionSetter::font(designed, points).
+    const QFont& font(const FontSpec& designed, qreal points);
+    // The same with its measures.
+    const Made& made(const FontSpec& designed, qreal points);
+    // That font and its measures, made anew.
+    static Made make(const FontSpec& designed, qreal points);
+
+private:
     std::vector<Made> m_made;
 };
 
@@ -159,6 +167,9 @@ public:
     // The same for a caption already held: its own layout when `atMost` does not exclude it,
     // else the attempts after the held one.
     CaptionLayout set(Held held, std::optional<CaptionSize> atMost = {}) const;
+
+    // What a caption with nothing to show is set as.
+    static CaptionLayout nothing();
 
     // The room inside a label's border and padding, in twips from its top left.
     static QRectF innerRoom(const CanvasElementDesign& label);

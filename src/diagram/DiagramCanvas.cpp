@@ -273,16 +273,19 @@ void DiagramCanvas::setCaptions() const {
     std::vector<bool> shown(count);
     for (int i = 0; i < count; ++i)
         shown[i] = m_model.isVisible(i);
-    const std::vector<QLineF>& lines = drawnLines(DiagramGeometry::designPixel());
-    std::vector<CaptionSetter> setters;
-    setters.reserve(count);
+    const std::vector<QLineF> lines =
+        DiagramGeometry::shownLines(shown, drawnLines(DiagramGeometry::designPixel()));
+    // A label with nothing to show needs no room, and a hidden one no setter: it draws nothing
+    // and takes no part in its group's size.
+    std::vector<std::optional<CaptionSetter>> setters(count);
     for (int i = 0; i < count; ++i) {
         const CanvasElementDesign& e = m_model.design(i);
-        // A caption with nothing to show needs no room.
-        const bool room =
-            e.kind == CanvasKind::Label && !CaptionSetter::layoutText(m_model.caption(i)).isEmpty();
-        setters.emplace_back(e, room ? DiagramGeometry::captionRoom(i, shown, lines) : QRectF(),
-                             &m_captionFonts);
+        if (e.kind != CanvasKind::Label)
+            continue;
+        const bool text = !CaptionSetter::layoutText(m_model.caption(i)).isEmpty();
+        if (text || shown[i])
+            setters[i].emplace(e, text ? DiagramGeometry::captionRoom(i, lines) : QRectF(),
+                               &m_captionFonts);
     }
     // A group is set at the largest size that holds every one of its shown captions; a caption
     // that no attempt holds ends in an ellipsis whatever the others do, and leaves them alone.
@@ -297,7 +300,7 @@ void DiagramCanvas::setCaptions() const {
             if (i < 0 || !shown[i])
                 continue;
             members.push_back(i);
-            held[i] = setters[i].hold(m_model.caption(i));
+            held[i] = setters[i]->hold(m_model.caption(i));
             const std::optional<CaptionSize> own = held[i]->size();
             if (own && (!size || *own < *size))
                 size = own;
@@ -310,8 +313,11 @@ void DiagramCanvas::setCaptions() const {
     for (int i = 0; i < count; ++i) {
         if (m_model.design(i).kind != CanvasKind::Label)
             continue;
-        m_captions[i] = held[i] ? setters[i].set(std::move(*held[i]), atMost[i])
-                                : setters[i].set(m_model.caption(i), atMost[i]);
+        if (!setters[i])
+            m_captions[i] = CaptionSetter::nothing();
+        else
+            m_captions[i] = held[i] ? setters[i]->set(std::move(*held[i]), atMost[i])
+                                    : setters[i]->set(m_model.caption(i), atMost[i]);
     }
     m_captionsSet = true;
 }

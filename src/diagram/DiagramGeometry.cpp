@@ -201,7 +201,21 @@ std::vector<QLineF> drawnLines(qreal pixel) {
     return lines;
 }
 
+std::vector<QLineF> shownLines(const std::vector<bool>& shown, const std::vector<QLineF>& lines) {
+    std::vector<QLineF> kept;
+    kept.reserve(lines.size());
+    for (size_t i = 0; i < lines.size() && i < shown.size(); ++i) {
+        if (shown[i] && !lines[i].isNull())
+            kept.push_back(lines[i]);
+    }
+    return kept;
+}
+
 QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<QLineF>& lines) {
+    return captionRoom(label, shownLines(shown, lines));
+}
+
+QRectF captionRoom(int label, const std::vector<QLineF>& shownLines) {
     const CanvasElementDesign& e = table()[label];
     const qreal pixel = designPixel();
     QRectF room = CaptionSetter::innerRoom(e);
@@ -213,12 +227,9 @@ QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<
     // The parts of the label's width and height that a crossing line takes, with its gap.
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i >= shown.size() || !shown[i] || lines[i].isNull())
-            continue;
+    for (const QLineF& drawn : shownLines) {
         // Most lines lie well away from the label: those are passed over before any
         // rectangle is made.
-        const QLineF& drawn = lines[i];
         if (std::max(drawn.x1(), drawn.x2()) + pixel < e.left - 1 ||
             std::min(drawn.x1(), drawn.x2()) > e.left + e.width + 1 ||
             std::max(drawn.y1(), drawn.y2()) + pixel < e.top - 1 ||
