@@ -259,20 +259,21 @@ void CaptionSetter::place(CaptionLayout& set) const {
     qreal inkTop = 0, inkBottom = 0, boxesBottom = 0;
     for (size_t i = 0; i < set.placed.size(); ++i) {
         const QTextLine line = set.lineAt(i);
-        QRectF ink = inkOf(line);
-        if (set.placed[i].hyphen)
-            ink.setRight(std::max(ink.right(), line.naturalTextWidth() + hyphenWidth));
         const qreal width = (line.naturalTextWidth() + (set.placed[i].hyphen ? hyphenWidth : 0));
         qreal x = m_room.left();
         if (centred) {
+            // Only a centred caption stands by its ink, which takes the line's glyphs to find.
+            QRectF ink = inkOf(line);
+            if (set.placed[i].hyphen)
+                ink.setRight(std::max(ink.right(), line.naturalTextWidth() + hyphenWidth));
             x = m_room.center().x() - (ink.left() + ink.right()) / 2 * scale;
             x = std::max(inside.left(), std::min(x, inside.right() - width * scale));
+            inkTop = i == 0 ? ink.top() : std::min(inkTop, ink.top());
+            inkBottom = i == 0 ? ink.bottom() : std::max(inkBottom, ink.bottom());
         } else if (m_label.align == TextAlign::Right) {
             x = m_room.right() - width * scale;
         }
         set.placed[i].offset = QPointF(x / scale, 0);
-        inkTop = i == 0 ? ink.top() : std::min(inkTop, ink.top());
-        inkBottom = i == 0 ? ink.bottom() : std::max(inkBottom, ink.bottom());
         boxesBottom = line.y() + spacing;
     }
     qreal dy = m_room.top();

@@ -275,15 +275,28 @@ void DiagramCanvas::setCaptions() const {
         shown[i] = m_model.isVisible(i);
     const std::vector<QLineF> lines =
         DiagramGeometry::shownLines(shown, drawnLines(DiagramGeometry::designPixel()));
-    // A label with nothing to show needs no room, and a hidden one no setter: it draws nothing
-    // and takes no part in its group's size.
+    // The shown members of each group of labels set at one size.
+    std::vector<std::vector<int>> groups;
+    std::vector<bool> grouped(count);
+    for (const QStringList& group : captionGroups()) {
+        std::vector<int>& members = groups.emplace_back();
+        for (const QString& name : group) {
+            const int i = m_model.find(name);
+            if (i < 0 || !shown[i])
+                continue;
+            members.push_back(i);
+            grouped[i] = true;
+        }
+    }
+    // A label with nothing to show needs no room, and no setter unless it is part of a group's
+    // size: it draws nothing.
     std::vector<std::optional<CaptionSetter>> setters(count);
     for (int i = 0; i < count; ++i) {
         const CanvasElementDesign& e = m_model.design(i);
         if (e.kind != CanvasKind::Label)
             continue;
         const bool text = !CaptionSetter::layoutText(m_model.caption(i)).isEmpty();
-        if (text || shown[i])
+        if (text || grouped[i])
             setters[i].emplace(e, text ? DiagramGeometry::captionRoom(i, lines) : QRectF(),
                                &m_captionFonts);
     }
@@ -292,14 +305,9 @@ void DiagramCanvas::setCaptions() const {
     // Each member's own setting is kept, and is the one drawn when it is at the group's size.
     std::vector<std::optional<CaptionSize>> atMost(count);
     std::vector<std::optional<CaptionSetter::Held>> held(count);
-    for (const QStringList& group : captionGroups()) {
+    for (const std::vector<int>& members : groups) {
         std::optional<CaptionSize> size;
-        std::vector<int> members;
-        for (const QString& name : group) {
-            const int i = m_model.find(name);
-            if (i < 0 || !shown[i])
-                continue;
-            members.push_back(i);
+        for (int i : members) {
             held[i] = setters[i]->hold(m_model.caption(i));
             const std::optional<CaptionSize> own = held[i]->size();
             if (own && (!size || *own < *size))
