@@ -213,6 +213,68 @@ private slots:
         }
     }
 
+    // A drawing sets the captions of a group once each: a caption held within the bound that
+    // the group's other captions set, then set at the group's size, is drawn exactly as the
+    // caption set at that size alone, and asks of the group the size that holds it.
+    void heldCaptionIsSetAsAtItsGroupsSize_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("withinPoints"); // 0: no bound
+        QTest::addColumn<qreal>("withinScale");
+        QTest::addColumn<qreal>("groupPoints"); // 0: the group takes no size
+        QTest::addColumn<qreal>("groupScale");
+        // clang-format off
+        QTest::newRow("own size, no bound")           << "lblInputDataFlow3" << "Orders"                << 0.0   << 1.0 << 0.0  << 1.0;
+        QTest::newRow("own size is the group's")      << "lblInputDataFlow3" << "Orders"                << 0.0   << 1.0 << 6.75 << 1.0;
+        QTest::newRow("group smaller and narrower")   << "lblInputDataFlow3" << "Orders"                << 0.0   << 1.0 << 6.0  << 0.9;
+        QTest::newRow("held within, smaller")         << "lblInputDataFlow3" << "Orders and Payments"   << 6.5   << 1.0 << 6.5  << 1.0;
+        QTest::newRow("held within, narrower")        << "lblInputDataFlow3" << "Customer Orders Feeds" << 6.25  << 1.0 << 6.0  << 0.9;
+        QTest::newRow("held at the bound")            << "lblInputDataFlow3" << "Orders"                << 6.25  << 1.0 << 6.0  << 1.0;
+        QTest::newRow("nothing within holds it")      << "lblInputDataFlow3" << "WWWWWWWWWWWWWWWWWWWW"  << 6.25  << 1.0 << 6.0  << 0.8;
+        QTest::newRow("broken word within a bound")   << "lblOutput6"        << "WWWWWWWWWWWWWWWWWWWW"  << 10.0  << 1.0 << 8.0  << 1.0;
+        QTest::newRow("entity under a smaller group") << "lblInput1"         << "Sensor"                << 14.25 << 1.0 << 12.0 << 1.0;
+        QTest::newRow("two lines, bound below")       << "lblInput1"         << "Wetterstation Sued"    << 12.0  << 1.0 << 9.0  << 1.0;
+        QTest::newRow("empty")                        << "lblInput1"         << ""                      << 12.0  << 1.0 << 12.0 << 1.0;
+        // clang-format on
+    }
+    void heldCaptionIsSetAsAtItsGroupsSize() {
+        QFETCH(QString, element);
+        QFETCH(QString, name);
+        QFETCH(qreal, withinPoints);
+        QFETCH(qreal, withinScale);
+        QFETCH(qreal, groupPoints);
+        QFETCH(qreal, groupScale);
+        const std::optional<CaptionSize> within =
+            withinPoints > 0 ? std::optional(CaptionSize{withinPoints, withinScale}) : std::nullopt;
+        const std::optional<CaptionSize> group =
+            groupPoints > 0 ? std::optional(CaptionSize{groupPoints, groupScale}) : std::nullopt;
+        const CaptionSetter setter(label(element));
+
+        CaptionSetter::Held held = setter.hold(name, within);
+        // The size it asks for is the one that holds it when that lies below the bound.
+        const std::optional<CaptionSize> holding = setter.holdingSize(name);
+        if (holding && (!within || *holding < *within)) {
+            QVERIFY(held.size().has_value());
+            QCOMPARE(held.size()->points, holding->points);
+            QCOMPARE(held.size()->widthScale, holding->widthScale);
+        } else if (held.size()) {
+            QVERIFY(within.has_value());
+            QVERIFY(!(*held.size() < *within) && !(*within < *held.size()));
+        }
+
+        const CaptionFit expected = setter.set(name, group).fit();
+        const CaptionFit fit = setter.set(std::move(held), group).fit();
+        QCOMPARE(fit.points, expected.points);
+        QCOMPARE(fit.widthScale, expected.widthScale);
+        QCOMPARE(fit.elided, expected.elided);
+        QCOMPARE(fit.lines.size(), expected.lines.size());
+        for (size_t i = 0; i < fit.lines.size(); ++i) {
+            QCOMPARE(fit.lines[i].text, expected.lines[i].text);
+            QCOMPARE(fit.lines[i].rect, expected.lines[i].rect);
+            QCOMPARE(fit.lines[i].hyphen, expected.lines[i].hyphen);
+        }
+    }
+
     // A label too low for a single line of its font draws nothing rather than a cut line.
     void labelTooLowForALineDrawsNothing() {
         CanvasElementDesign e = label(QStringLiteral("lblInput1"));

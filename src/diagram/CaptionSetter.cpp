@@ -300,16 +300,35 @@ size_t CaptionSetter::search(const QString& text, size_t from, std::optional<Cap
     return last;
 }
 
-CaptionSetter::Held CaptionSetter::hold(const QString& caption) const {
+CaptionSetter::Held CaptionSetter::hold(const QString& caption,
+                                        std::optional<CaptionSize> within) const {
     Held held;
     held.m_text = layoutText(caption);
+    held.m_within = within;
     if (m_attempts.empty())
         return held;
-    if (!held.m_text.isEmpty())
-        held.m_attempt = search(held.m_text, 0, std::nullopt, held.m_setting);
+    if (held.m_text.isEmpty()) {
+        const CaptionSize first{m_attempts[0].points, m_attempts[0].widthScale};
+        held.m_size = within && *within < first ? *within : first;
+        return held;
+    }
+    held.m_attempt = search(held.m_text, 0, within, held.m_setting);
     const Attempt& attempt = m_attempts[held.m_attempt];
-    if (held.m_text.isEmpty() || held.m_setting.whole)
-        held.m_size = CaptionSize{attempt.points, attempt.widthScale};
+    const CaptionSize found{attempt.points, attempt.widthScale};
+    if (!held.m_setting.whole || (within && *within < found))
+        return held;
+    held.m_size = found;
+    if (within && found < *within) {
+        // It lowers the bound only if no larger attempt before it holds it.
+        for (size_t i = 0; i < held.m_attempt; ++i) {
+            const Attempt& larger = m_attempts[i];
+            if (*within < CaptionSize{larger.points, larger.widthScale} &&
+                setLines(held.m_text, larger).whole) {
+                held.m_size = within;
+                break;
+            }
+        }
+    }
     return held;
 }
 
@@ -329,9 +348,11 @@ CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSi
 CaptionLayout CaptionSetter::set(Held held, std::optional<CaptionSize> atMost) const {
     if (held.m_text.isEmpty() || m_attempts.empty())
         return finish(held.m_text, 0, {});
-    // Every attempt before the held one fails, so the held one is what a bound that admits it
-    // takes, and the last attempt is taken whatever the bound; a smaller bound tries only the
-    // attempts after it.
+    if (held.m_within && (!atMost || *held.m_within < *atMost))
+        return set(held.m_text, atMost);
+    // Every attempt within the bound before the held one fails, so the held one is what a
+    // bound that admits it takes, and the last attempt is taken whatever the bound; a smaller
+    // bound tries only the attempts after it.
     const Attempt& attempt = m_attempts[held.m_attempt];
     const bool last = held.m_attempt + 1 == m_attempts.size();
     if (!atMost || last || !(*atMost < CaptionSize{attempt.points, attempt.widthScale}))

@@ -139,24 +139,29 @@ private:
     };
 
 public:
-    // A caption as the attempts set it when nothing bounds its size: by the first attempt that
-    // holds it whole or, when none does, by the last. Kept so that setting the caption at that
-    // size, or with the attempts after it, does not lay out again what is known.
+    // A caption as the attempts set it, of those within a bound when one is given: by the
+    // first that holds it whole or, when none does, by the last. Kept so that setting the
+    // caption at a size within that bound does not lay out again what is known.
     class Held {
     public:
-        // The size of the first attempt that holds the caption whole, if any does.
+        // The size the caption asks of its group: that of the first attempt that holds it
+        // whole, or, when that is not below the bound, at most the bound; nothing when no
+        // attempt within the bound holds it.
         std::optional<CaptionSize> size() const { return m_size; }
 
     private:
         friend class CaptionSetter;
         QString m_text;
+        std::optional<CaptionSize> m_within;
         size_t m_attempt = 0; // the attempt that set `m_setting`
         LineSetting m_setting;
         std::optional<CaptionSize> m_size;
     };
 
-    // The caption set by the first attempt that holds it whole, with the size of that attempt.
-    Held hold(const QString& caption) const;
+    // The caption set by the first attempt that holds it whole, of those at most `within`: a
+    // group whose size is already bounded by its other captions asks only for the sizes within
+    // that bound, and for the larger ones only to learn whether the caption lowers it.
+    Held hold(const QString& caption, std::optional<CaptionSize> within = {}) const;
 
     // The size of the first attempt that holds the caption whole, if any does.
     std::optional<CaptionSize> holdingSize(const QString& caption) const;
@@ -164,8 +169,8 @@ public:
     // The caption set by the first attempt that holds it whole, of those at most `atMost`:
     // labels that are set alike take the size at which the hardest of their captions is held.
     CaptionLayout set(const QString& caption, std::optional<CaptionSize> atMost = {}) const;
-    // The same for a caption already held: its own layout when `atMost` does not exclude it,
-    // else the attempts after the held one.
+    // The same for a caption already held within a bound no smaller than `atMost`: its own
+    // layout when `atMost` does not exclude it, else the attempts after the held one.
     CaptionLayout set(Held held, std::optional<CaptionSize> atMost = {}) const;
 
     // What a caption with nothing to show is set as.

@@ -308,7 +308,7 @@ void DiagramCanvas::setCaptions() const {
     for (const std::vector<int>& members : groups) {
         std::optional<CaptionSize> size;
         for (int i : members) {
-            held[i] = setters[i]->hold(m_model.caption(i));
+            held[i] = setters[i]->hold(m_model.caption(i), size);
             const std::optional<CaptionSize> own = held[i]->size();
             if (own && (!size || *own < *size))
                 size = own;
