@@ -176,6 +176,15 @@ const CaptionFonts::Made& CaptionFonts::made(const FontSpec& designed, qreal poi
     return m_made.back();
 }
 
+std::shared_ptr<const std::vector<CaptionSetter::Attempt>> CaptionFonts::attempts(qreal designed) {
+    for (const auto& [points, made] : m_attempts)
+        if (points == designed)
+            return made;
+    m_attempts.emplace_back(designed, std::make_shared<const std::vector<CaptionSetter::Attempt>>(
+                                          CaptionSetter::attemptsFor(designed)));
+    return m_attempts.back().second;
+}
+
 CaptionFonts::Made CaptionFonts::make(const FontSpec& designed, qreal points) {
     const QFont font = CaptionSetter::font(designed, points);
     const QFontMetricsF metrics(font);
@@ -186,8 +195,13 @@ CaptionSetter::CaptionSetter(CanvasElementDesign label, QRectF room, CaptionFont
     : m_label(std::move(label))
     , m_room(room.isEmpty() ? innerRoom(m_label) : room)
     , m_fonts(fonts) {
-    if (m_label.font)
-        m_attempts = attemptsFor(m_label.font->points);
+    if (!m_label.font)
+        m_attempts = std::make_shared<const std::vector<Attempt>>();
+    else if (m_fonts)
+        m_attempts = m_fonts->attempts(m_label.font->points);
+    else
+        m_attempts =
+            std::make_shared<const std::vector<Attempt>>(attemptsFor(m_label.font->points));
 }
 
 QRectF CaptionSetter::innerRoom(const CanvasElementDesign& label) {
@@ -255,7 +269,8 @@ void CaptionSetter::place(CaptionLayout& set) const {
     const QRectF inside =
         QRectF(0, 0, m_label.width, m_label.height).adjusted(border, 0, -border, 0);
     const bool centred = m_label.align == TextAlign::Center;
-    const qreal spacing = lineSpacing(*set.layout);
+    const qreal spacing =
+        m_fonts ? m_fonts->made(*m_label.font, set.points).lineSpacing : lineSpacing(*set.layout);
     qreal inkTop = 0, inkBottom = 0, boxesBottom = 0;
     for (size_t i = 0; i < set.placed.size(); ++i) {
         const QTextLine line = set.lineAt(i);
@@ -287,16 +302,16 @@ void CaptionSetter::place(CaptionLayout& set) const {
 
 size_t CaptionSetter::search(const QString& text, size_t from, std::optional<CaptionSize> atMost,
                              LineSetting& setting) const {
-    const size_t last = m_attempts.size() - 1;
+    const size_t last = attempts().size() - 1;
     for (size_t i = from; i < last; ++i) {
-        const Attempt& attempt = m_attempts[i];
+        const Attempt& attempt = attempts()[i];
         if (atMost && *atMost < CaptionSize{attempt.points, attempt.widthScale})
             continue;
         setting = setLines(text, attempt);
         if (setting.whole)
             return i;
     }
-    setting = setLines(text, m_attempts[last]);
+    setting = setLines(text, attempts()[last]);
     return last;
 }
 
@@ -305,15 +320,15 @@ CaptionSetter::Held CaptionSetter::hold(const QString& caption,
     Held held;
     held.m_text = layoutText(caption);
     held.m_within = within;
-    if (m_attempts.empty())
+    if (attempts().empty())
         return held;
     if (held.m_text.isEmpty()) {
-        const CaptionSize first{m_attempts[0].points, m_attempts[0].widthScale};
+        const CaptionSize first{attempts()[0].points, attempts()[0].widthScale};
         held.m_size = within && *within < first ? *within : first;
         return held;
     }
     held.m_attempt = search(held.m_text, 0, within, held.m_setting);
-    const Attempt& attempt = m_attempts[held.m_attempt];
+    const Attempt& attempt = attempts()[held.m_attempt];
     const CaptionSize found{attempt.points, attempt.widthScale};
     if (!held.m_setting.whole || (within && *within < found))
         return held;
@@ -321,7 +336,7 @@ CaptionSetter::Held CaptionSetter::hold(const QString& caption,
     if (within && found < *within) {
         // It lowers the bound only if no larger attempt before it holds it.
         for (size_t i = 0; i < held.m_attempt; ++i) {
-            const Attempt& larger = m_attempts[i];
+            const Attempt& larger = attempts()[i];
             if (*within < CaptionSize{larger.points, larger.widthScale} &&
                 setLines(held.m_text, larger).whole) {
                 held.m_size = within;
@@ -338,7 +353,7 @@ std::optional<CaptionSize> CaptionSetter::holdingSize(const QString& caption) co
 
 CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSize> atMost) const {
     const QString text = layoutText(caption);
-    if (text.isEmpty() || m_attempts.empty())
+    if (text.isEmpty() || attempts().empty())
         return finish(text, 0, {});
     LineSetting setting;
     const size_t index = search(text, 0, atMost, setting);
@@ -346,15 +361,15 @@ CaptionLayout CaptionSetter::set(const QString& caption, std::optional<CaptionSi
 }
 
 CaptionLayout CaptionSetter::set(Held held, std::optional<CaptionSize> atMost) const {
-    if (held.m_text.isEmpty() || m_attempts.empty())
+    if (held.m_text.isEmpty() || attempts().empty())
         return finish(held.m_text, 0, {});
     if (held.m_within && (!atMost || *held.m_within < *atMost))
         return set(held.m_text, atMost);
     // Every attempt within the bound before the held one fails, so the held one is what a
     // bound that admits it takes, and the last attempt is taken whatever the bound; a smaller
     // bound tries only the attempts after it.
-    const Attempt& attempt = m_attempts[held.m_attempt];
-    const bool last = held.m_attempt + 1 == m_attempts.size();
+    const Attempt& attempt = attempts()[held.m_attempt];
+    const bool last = held.m_attempt + 1 == attempts().size();
     if (!atMost || last || !(*atMost < CaptionSize{attempt.points, attempt.widthScale}))
         return finish(held.m_text, held.m_attempt, std::move(held.m_setting));
     LineSetting setting;
@@ -370,11 +385,11 @@ CaptionLayout CaptionSetter::nothing() {
 }
 
 CaptionLayout CaptionSetter::finish(const QString& text, size_t index, LineSetting setting) const {
-    if (text.isEmpty() || m_attempts.empty())
+    if (text.isEmpty() || attempts().empty())
         return nothing();
     CaptionLayout set;
-    set.points = m_attempts[index].points;
-    set.widthScale = m_attempts[index].widthScale;
+    set.points = attempts()[index].points;
+    set.widthScale = attempts()[index].widthScale;
     set.layout = std::move(setting.layout);
     for (bool hyphen : setting.hyphens)
         set.placed.push_back({QPointF(), hyphen});

@@ -64,29 +64,7 @@ struct CaptionLayout {
     QTextLine lineAt(size_t i) const;
 };
 
-// The fonts a drawing's captions are set in, each made once: the captions in one face and
-// size share one font, and with it Qt's look-up of the font's engine.
-class CaptionFonts {
-public:
-    // A font with the measures that every attempt at its size asks for.
-    struct Made {
-        FontSpec designed;
-        qreal points = 0;
-        QFont font;
-        qreal lineSpacing = 0;
-        qreal hyphenWidth = 0;
-    };
-
-    // The font of CaptionSetter::font(designed, points).
-    const QFont& font(const FontSpec& designed, qreal points);
-    // The same with its measures.
-    const Made& made(const FontSpec& designed, qreal points);
-    // That font and its measures, made anew.
-    static Made make(const FontSpec& designed, qreal points);
-
-private:
-    std::vector<Made> m_made;
-};
+class CaptionFonts;
 
 // The size an attempt sets a caption at: the size in points and the width of its letters
 // against their designed width. Of two sizes, the smaller is the one in smaller points or, at
@@ -190,6 +168,8 @@ public:
     static QString layoutText(const QString& caption);
 
 private:
+    friend class CaptionFonts;
+
     // Where an attempt may break a line.
     enum class Breaks {
         // Where the script allows a line break: between words, and between the characters of
@@ -221,8 +201,39 @@ private:
     // Places the lines set in the room, by the label's alignment.
     void place(CaptionLayout& set) const;
 
+    const std::vector<Attempt>& attempts() const { return *m_attempts; }
+
     CanvasElementDesign m_label;
     QRectF m_room;
     CaptionFonts* m_fonts = nullptr;
-    std::vector<Attempt> m_attempts;
+    std::shared_ptr<const std::vector<Attempt>> m_attempts;
+};
+
+// The fonts a drawing's captions are set in and the lists of attempts they are set by, each
+// made once: the captions in one face and size share one font, and with it Qt's look-up of the
+// font's engine; the labels designed at one size share their attempts.
+class CaptionFonts {
+public:
+    // A font with the measures that every attempt at its size asks for.
+    struct Made {
+        FontSpec designed;
+        qreal points = 0;
+        QFont font;
+        qreal lineSpacing = 0;
+        qreal hyphenWidth = 0;
+    };
+
+    // The font of CaptionSetter::font(designed, points).
+    const QFont& font(const FontSpec& designed, qreal points);
+    // The same with its measures.
+    const Made& made(const FontSpec& designed, qreal points);
+    // That font and its measures, made anew.
+    static Made make(const FontSpec& designed, qreal points);
+    // The attempts for a caption designed at `designed` points.
+    std::shared_ptr<const std::vector<CaptionSetter::Attempt>> attempts(qreal designed);
+
+private:
+    std::vector<Made> m_made;
+    std::vector<std::pair<qreal, std::shared_ptr<const std::vector<CaptionSetter::Attempt>>>>
+        m_attempts;
 };
