@@ -26,6 +26,7 @@ DiagramCanvasModel::DiagramCanvasModel(QObject* parent)
     : QObject(parent) {
     const std::vector<CanvasElementDesign>& table = DiagramCanvasData::elements();
     m_elements.reserve(table.size());
+    m_index.reserve(static_cast<qsizetype>(table.size()));
     for (const CanvasElementDesign& e : table) {
         m_index.insert(e.name, static_cast<int>(m_elements.size()));
         // The fixed captions are the program's own and are shown in the user's language.
@@ -273,7 +274,7 @@ void DiagramCanvas::setCaptions() const {
     std::vector<bool> shown(count);
     for (int i = 0; i < count; ++i)
         shown[i] = m_model.isVisible(i);
-    const std::vector<QLineF> lines =
+    const std::vector<DiagramGeometry::ShownLine> lines =
         DiagramGeometry::shownLines(shown, drawnLines(DiagramGeometry::designPixel()));
     // The shown members of each group of labels set at one size.
     std::vector<std::vector<int>> groups;

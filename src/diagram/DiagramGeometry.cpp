@@ -30,15 +30,23 @@ int indexOf(const QString& name) {
     return index.value(name, -1);
 }
 
-// An arrow between two boxes: its runs from the tail to the tip, then its two head strokes.
-struct Arrow {
+// An arrow between two boxes by the names of its elements: its runs from the tail to the tip,
+// then its two head strokes.
+struct NamedArrow {
     QString from;
     QString to;
     QStringList segments;
 };
 
+// The same by the elements' places in the table, found once.
+struct Arrow {
+    int from = -1;
+    int to = -1;
+    std::vector<int> segments;
+};
+
 std::vector<Arrow> arrows() {
-    std::vector<Arrow> all{
+    std::vector<NamedArrow> all{
         {QStringLiteral("lblUserInterface"),
          QStringLiteral("shpSystemName"),
          {QStringLiteral("Line8"), QStringLiteral("Line9"), QStringLiteral("Line10")}},
@@ -55,7 +63,13 @@ std::vector<Arrow> arrows() {
         const DiagramSlot out = DiagramSlot::of(DiagramSide::Output, slot);
         all.push_back({QStringLiteral("shpSystemName"), out.box, out.arrow});
     }
-    return all;
+    std::vector<Arrow> found;
+    for (const NamedArrow& named : all) {
+        Arrow& arrow = found.emplace_back(Arrow{indexOf(named.from), indexOf(named.to), {}});
+        for (const QString& name : named.segments)
+            arrow.segments.push_back(indexOf(name));
+    }
+    return found;
 }
 
 QLineF designLine(const CanvasElementDesign& e) {
@@ -125,9 +139,7 @@ QLineF withEnd(QLineF line, QPointF from, QPointF to) {
 }
 
 void joinBoxes(std::vector<QLineF>& lines, const Arrow& arrow, qreal pixel) {
-    std::vector<int> index;
-    for (const QString& name : arrow.segments)
-        index.push_back(indexOf(name));
+    const std::vector<int>& index = arrow.segments;
     if (index.size() < 3 || std::any_of(index.begin(), index.end(), [](int i) { return i < 0; }))
         return;
     std::vector<QLineF> segments;
@@ -145,7 +157,7 @@ void joinBoxes(std::vector<QLineF>& lines, const Arrow& arrow, qreal pixel) {
         if (run.p1() != tip && run.p2() != tip)
             continue;
         const QPointF far = run.p1() == tip ? run.p2() : run.p1();
-        const QPointF newTip = ontoBorder(table()[indexOf(arrow.to)], pixel, tip, far);
+        const QPointF newTip = ontoBorder(table()[arrow.to], pixel, tip, far);
         lines[index[i]] = withEnd(run, tip, newTip);
         for (size_t h = segments.size() - 2; h < segments.size(); ++h)
             lines[index[h]] = segments[h].translated(newTip - tip);
@@ -158,8 +170,7 @@ void joinBoxes(std::vector<QLineF>& lines, const Arrow& arrow, qreal pixel) {
         if (countEnds(segments, end) != 1 || end == tip)
             continue;
         const QPointF far = end == first.p1() ? first.p2() : first.p1();
-        lines[index[0]] =
-            withEnd(first, end, ontoBorder(table()[indexOf(arrow.from)], pixel, end, far));
+        lines[index[0]] = withEnd(first, end, ontoBorder(table()[arrow.from], pixel, end, far));
         break;
     }
 }
@@ -201,12 +212,15 @@ std::vector<QLineF> drawnLines(qreal pixel) {
     return lines;
 }
 
-std::vector<QLineF> shownLines(const std::vector<bool>& shown, const std::vector<QLineF>& lines) {
-    std::vector<QLineF> kept;
+std::vector<ShownLine> shownLines(const std::vector<bool>& shown,
+                                  const std::vector<QLineF>& lines) {
+    std::vector<ShownLine> kept;
     kept.reserve(lines.size());
     for (size_t i = 0; i < lines.size() && i < shown.size(); ++i) {
-        if (shown[i] && !lines[i].isNull())
-            kept.push_back(lines[i]);
+        const QLineF& line = lines[i];
+        if (shown[i] && !line.isNull())
+            kept.push_back({line, std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
+                            std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())});
     }
     return kept;
 }
@@ -215,7 +229,7 @@ QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<
     return captionRoom(label, shownLines(shown, lines));
 }
 
-QRectF captionRoom(int label, const std::vector<QLineF>& shownLines) {
+QRectF captionRoom(int label, const std::vector<ShownLine>& shownLines) {
     const CanvasElementDesign& e = table()[label];
     const qreal pixel = designPixel();
     QRectF room = CaptionSetter::innerRoom(e);
@@ -227,14 +241,12 @@ QRectF captionRoom(int label, const std::vector<QLineF>& shownLines) {
     // The parts of the label's width and height that a crossing line takes, with its gap.
     std::vector<std::pair<qreal, qreal>> columns;
     std::vector<QRectF> rows;
-    for (const QLineF& drawn : shownLines) {
-        // Most lines lie well away from the label: those are passed over before any
-        // rectangle is made.
-        if (std::max(drawn.x1(), drawn.x2()) + pixel < e.left - 1 ||
-            std::min(drawn.x1(), drawn.x2()) > e.left + e.width + 1 ||
-            std::max(drawn.y1(), drawn.y2()) + pixel < e.top - 1 ||
-            std::min(drawn.y1(), drawn.y2()) > e.top + e.height + 1)
+    for (const ShownLine& shownLine : shownLines) {
+        // Most lines lie well away from the label: those are passed over by their ends.
+        if (shownLine.right + pixel < e.left - 1 || shownLine.left > e.left + e.width + 1 ||
+            shownLine.bottom + pixel < e.top - 1 || shownLine.top > e.top + e.height + 1)
             continue;
+        const QLineF& drawn = shownLine.line;
         const QLineF line = drawn.translated(-e.left, -e.top);
         const QRectF covers(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
                             std::abs(line.dx()) + pixel, std::abs(line.dy()) + pixel);

@@ -44,9 +44,15 @@ constexpr qreal paddingPixels = 2;
 // `shown[i]` says whether element i is drawn; `lines` are the lines as drawn at the design
 // density, from drawnLines().
 QRectF captionRoom(int label, const std::vector<bool>& shown, const std::vector<QLineF>& lines);
-// The same from the lines that are shown and are lines, in stacking order, as shownLines()
-// keeps them: a drawing that finds the room of every label keeps them once.
-QRectF captionRoom(int label, const std::vector<QLineF>& shownLines);
-std::vector<QLineF> shownLines(const std::vector<bool>& shown, const std::vector<QLineF>& lines);
+// A shown line, with the span of its ends.
+struct ShownLine {
+    QLineF line;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+};
+// The lines that are shown and are lines, in stacking order.
+std::vector<ShownLine> shownLines(const std::vector<bool>& shown, const std::vector<QLineF>& lines);
+// The same room from the shown lines: a drawing that finds the room of every label picks them
+// out once.
+QRectF captionRoom(int label, const std::vector<ShownLine>& shownLines);
 
 } // namespace DiagramGeometry
