@@ -10,11 +10,10 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <png.h>
 
@@ -163,72 +162,160 @@ QString fontFamilies(const QString& family) {
     return names.join(QStringLiteral(", "));
 }
 
+// An attribute's value as the text it stands for: the entities that Qt's writer uses.
+QString attributeText(QByteArrayView value) {
+    QString text = QString::fromUtf8(value);
+    if (!text.contains(u'&'))
+        return text;
+    return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// A value that Qt wrote as it was given is written well-formed: a markup character in it
+// stays a character, and each of the entities that XML predefines stays the character it is.
+void appendValue(QByteArray& out, QByteArrayView value) {
+    if (!value.contains('<') && !value.contains('&') && !value.contains('"')) {
+        out.append(value);
+        return;
+    }
+    out.append(attributeText(value).toHtmlEscaped().toUtf8());
+}
+
+bool isNameByte(char c) {
+    return c != '=' && c != '>' && c != '/' && c != '"' && c != '\'' && c != '<' &&
+           !QChar::isSpace(uchar(c));
+}
+
 // Qt's SVG as every renderer draws it the same: the page size in real units beside the view
 // box, no strokes that keep their width on screen (their width is in the drawing's own units
 // already, and renderers that ignore the effect would draw them a twentieth as wide), and
-// fonts with a generic family to fall back on. Read and written again as XML, so that no text
-// of the drawing can change the file's structure.
+// fonts with a generic family to fall back on. One pass over the generator's output, which
+// escapes the drawing's texts itself: the start tags are written again from their attributes,
+// everything between them is kept as it is, and a file that is not of that shape is refused.
 QByteArray portableSvg(const QByteArray& svg, const QSizeF& twipsSize) {
-    QXmlStreamReader in(svg);
+    const QByteArray width =
+        QByteArray::number(twipsSize.width() / Twips::perInch * 25.4, 'f', 2) + "mm";
+    const QByteArray height =
+        QByteArray::number(twipsSize.height() / Twips::perInch * 25.4, 'f', 2) + "mm";
+    // Every group and text names its font again; the families are worked out once for each.
+    QHash<QByteArray, QByteArray> families;
     QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(false);
-    const QString width = QString::number(twipsSize.width() / Twips::perInch * 25.4, 'f', 2);
-    const QString height = QString::number(twipsSize.height() / Twips::perInch * 25.4, 'f', 2);
-    while (!in.atEnd()) {
-        switch (in.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument();
+    out.reserve(svg.size() + svg.size() / 8);
+    const char* at = svg.constBegin();
+    const char* const end = svg.constEnd();
+    bool rootSeen = false;
+    bool rootClosed = false;
+    int depth = 0;
+    const auto skipTo = [&](QByteArrayView closing) {
+        const qsizetype found = QByteArrayView(at, end - at).indexOf(closing);
+        if (found < 0)
+            return false;
+        out.append(at, found + closing.size());
+        at += found + closing.size();
+        return true;
+    };
+    while (at < end) {
+        const char* const open = std::find(at, end, '<');
+        out.append(at, open - at);
+        at = open;
+        if (at == end)
             break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
-        case QXmlStreamReader::StartElement: {
-            // Declared before the element starts, so that it is the element's own.
-            for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations()) {
-                if (ns.prefix().isEmpty())
-                    writer.writeDefaultNamespace(ns.namespaceUri().toString());
-                else
-                    writer.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
-            }
-            writer.writeStartElement(in.namespaceUri().toString(), in.name().toString());
-            const bool root = in.name() == u"svg";
-            for (const QXmlStreamAttribute& attribute : in.attributes()) {
-                const QString name = attribute.qualifiedName().toString();
-                QString value = attribute.value().toString();
-                if (name == u"vector-effect")
-                    continue;
-                if (root && name == u"width")
-                    value = width + QStringLiteral("mm");
-                else if (root && name == u"height")
-                    value = height + QStringLiteral("mm");
-                else if (name == u"font-family")
-                    value = fontFamilies(value);
-                if (attribute.namespaceUri().isEmpty())
-                    writer.writeAttribute(name, value);
-                else
-                    writer.writeAttribute(attribute.namespaceUri().toString(),
-                                          attribute.name().toString(), value);
-            }
-            break;
+        const QByteArrayView rest(at, end - at);
+        if (rest.startsWith("<?")) {
+            if (!skipTo("?>"))
+                return {};
+            continue;
         }
-        case QXmlStreamReader::EndElement:
-            writer.writeEndElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (in.isCDATA())
-                writer.writeCDATA(in.text().toString());
-            else
-                writer.writeCharacters(in.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(in.text().toString());
-            break;
-        default:
-            break;
+        if (rest.startsWith("<!--")) {
+            if (!skipTo("-->"))
+                return {};
+            continue;
         }
+        if (rest.startsWith("<![CDATA[")) {
+            if (!skipTo("]]>"))
+                return {};
+            continue;
+        }
+        if (rest.startsWith("</")) {
+            if (!skipTo(">") || --depth < 0)
+                return {};
+            rootClosed = depth == 0;
+            continue;
+        }
+        // A start tag: its name, then its attributes, each with a quoted value.
+        const char* p = at + 1;
+        const char* const nameStart = p;
+        while (p < end && isNameByte(*p))
+            ++p;
+        const QByteArrayView name(nameStart, p - nameStart);
+        if (name.isEmpty())
+            return {};
+        const bool root = !rootSeen;
+        if ((root && name != "svg") || rootClosed)
+            return {};
+        rootSeen = true;
+        out.append('<').append(name);
+        for (;;) {
+            while (p < end && QChar::isSpace(uchar(*p)))
+                ++p;
+            if (p == end)
+                return {};
+            if (*p == '>' || *p == '/')
+                break;
+            const char* const attributeStart = p;
+            while (p < end && isNameByte(*p))
+                ++p;
+            const QByteArrayView attribute(attributeStart, p - attributeStart);
+            while (p < end && QChar::isSpace(uchar(*p)))
+                ++p;
+            if (attribute.isEmpty() || p == end || *p != '=')
+                return {};
+            ++p;
+            while (p < end && QChar::isSpace(uchar(*p)))
+                ++p;
+            if (p == end || (*p != '"' && *p != '\''))
+                return {};
+            const char quote = *p++;
+            const char* const valueEnd = std::find(p, end, quote);
+            if (valueEnd == end)
+                return {};
+            const QByteArrayView value(p, valueEnd - p);
+            p = valueEnd + 1;
+            if (attribute == "vector-effect")
+                continue;
+            out.append(' ').append(attribute).append("=\"");
+            if (root && attribute == "width") {
+                out.append(width);
+            } else if (root && attribute == "height") {
+                out.append(height);
+            } else if (attribute == "font-family") {
+                auto known = families.constFind(value.toByteArray());
+                if (known == families.cend())
+                    known = families.insert(
+                        value.toByteArray(),
+                        fontFamilies(attributeText(value)).toHtmlEscaped().toUtf8());
+                out.append(*known);
+            } else {
+                appendValue(out, value);
+            }
+            out.append('"');
+        }
+        if (*p == '/') {
+            ++p;
+            if (p == end || *p != '>')
+                return {};
+            out.append("/>");
+            rootClosed = root;
+        } else {
+            out.append('>');
+            ++depth;
+        }
+        at = p + 1;
     }
-    if (in.hasError())
+    if (!rootSeen || depth != 0)
         return {};
     return out;
 }
