@@ -4,16 +4,15 @@
 #include "output/DiagramExport.h"
 
 #include "output/DiagramText.h"
+#include "output/SvgWriter.h"
 #include "shell/WholeFile.h"
 
 #include "shell/Twips.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <png.h>
 
@@ -49,20 +48,6 @@ QString titleText(const QString& name) {
             text += QChar::fromUcs4(c);
     }
     return text;
-}
-
-// Qt's SVG writer puts the title in as it is given, markup and all; it goes in as a word of ours
-// and is replaced by the escaped title afterwards.
-constexpr char titleWord[] = "TessalineTitleMark";
-
-// The drawing's own texts pass through Qt's writer, which escapes markup but not the characters
-// XML forbids; in UTF-8, a byte below 0x20 is always such a character itself.
-QByteArray withoutForbiddenCharacters(QByteArray svg) {
-    for (char& c : svg) {
-        if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            c = ' ';
-    }
-    return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
 }
 
 // Measured on a 6/6 diagram at 1518 x 1314 pixels (callgrind): Qt's writer, which tries every
@@ -119,206 +104,6 @@ bool opaque(const QImage& image) {
 
 // The pixels of an ordinary screen: an output's size does not depend on the desktop's.
 constexpr int screenDpi = 96;
-
-// A font family as CSS names it: Qt's own generic names become CSS's, others are quoted.
-QString cssFamily(QString family) {
-    family.remove(u'\'').remove(u'"');
-    family = family.trimmed();
-    if (family.compare(u"Sans Serif", Qt::CaseInsensitive) == 0 || family == u"sans-serif")
-        return QStringLiteral("sans-serif");
-    if (family.compare(u"Serif", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("serif");
-    if (family.compare(u"Monospace", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("monospace");
-    return family.isEmpty() ? QString() : u'\'' + family + u'\'';
-}
-
-// The family list that every renderer can follow: the family drawn with, the families that
-// share its metrics (so captions keep their widths on a system without it), then the
-// generic family.
-QString fontFamilies(const QString& family) {
-    // clang-format off
-    static const QList<QStringList> sameMetrics = {
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")},
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")},
-    };
-    // clang-format on
-    QStringList names;
-    for (const QString& name : family.split(u',', Qt::SkipEmptyParts)) {
-        QStringList wanted{name};
-        for (const QStringList& group : sameMetrics) {
-            if (cssFamily(group.constFirst()) == cssFamily(name))
-                wanted = group;
-        }
-        for (const QString& each : std::as_const(wanted)) {
-            const QString css = cssFamily(each);
-            if (!css.isEmpty() && !names.contains(css))
-                names.append(css);
-        }
-    }
-    const QString last = names.isEmpty() ? QString() : names.constLast();
-    if (last != u"serif" && last != u"sans-serif" && last != u"monospace")
-        names.append(QStringLiteral("sans-serif"));
-    return names.join(QStringLiteral(", "));
-}
-
-// An attribute's value as the text it stands for: the entities that Qt's writer uses.
-QString attributeText(QByteArrayView value) {
-    QString text = QString::fromUtf8(value);
-    if (!text.contains(u'&'))
-        return text;
-    return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
-
-// A value that Qt wrote as it was given is written well-formed: a markup character in it
-// stays a character, and each of the entities that XML predefines stays the character it is.
-void appendValue(QByteArray& out, QByteArrayView value) {
-    if (!value.contains('<') && !value.contains('&') && !value.contains('"')) {
-        out.append(value);
-        return;
-    }
-    out.append(attributeText(value).toHtmlEscaped().toUtf8());
-}
-
-bool isNameByte(char c) {
-    return c != '=' && c != '>' && c != '/' && c != '"' && c != '\'' && c != '<' &&
-           !QChar::isSpace(uchar(c));
-}
-
-// Qt's SVG as every renderer draws it the same: the page size in real units beside the view
-// box, no strokes that keep their width on screen (their width is in the drawing's own units
-// already, and renderers that ignore the effect would draw them a twentieth as wide), and
-// fonts with a generic family to fall back on. One pass over the generator's output, which
-// escapes the drawing's texts itself: the start tags are written again from their attributes,
-// everything between them is kept as it is, and a file that is not of that shape is refused.
-QByteArray portableSvg(const QByteArray& svg, const QSizeF& twipsSize) {
-    const QByteArray width =
-        QByteArray::number(twipsSize.width() / Twips::perInch * 25.4, 'f', 2) + "mm";
-    const QByteArray height =
-        QByteArray::number(twipsSize.height() / Twips::perInch * 25.4, 'f', 2) + "mm";
-    // Every group and text names its font again; the families are worked out once for each.
-    QHash<QByteArray, QByteArray> families;
-    QByteArray out;
-    out.reserve(svg.size() + svg.size() / 8);
-    const char* at = svg.constBegin();
-    const char* const end = svg.constEnd();
-    bool rootSeen = false;
-    bool rootClosed = false;
-    int depth = 0;
-    const auto skipTo = [&](QByteArrayView closing) {
-        const qsizetype found = QByteArrayView(at, end - at).indexOf(closing);
-        if (found < 0)
-            return false;
-        out.append(at, found + closing.size());
-        at += found + closing.size();
-        return true;
-    };
-    while (at < end) {
-        const char* const open = std::find(at, end, '<');
-        out.append(at, open - at);
-        at = open;
-        if (at == end)
-            break;
-        const QByteArrayView rest(at, end - at);
-        if (rest.startsWith("<?")) {
-            if (!skipTo("?>"))
-                return {};
-            continue;
-        }
-        if (rest.startsWith("<!--")) {
-            if (!skipTo("-->"))
-                return {};
-            continue;
-        }
-        if (rest.startsWith("<![CDATA[")) {
-            if (!skipTo("]]>"))
-                return {};
-            continue;
-        }
-        if (rest.startsWith("</")) {
-            if (!skipTo(">") || --depth < 0)
-                return {};
-            rootClosed = depth == 0;
-            continue;
-        }
-        // A start tag: its name, then its attributes, each with a quoted value.
-        const char* p = at + 1;
-        const char* const nameStart = p;
-        while (p < end && isNameByte(*p))
-            ++p;
-        const QByteArrayView name(nameStart, p - nameStart);
-        if (name.isEmpty())
-            return {};
-        const bool root = !rootSeen;
-        if ((root && name != "svg") || rootClosed)
-            return {};
-        rootSeen = true;
-        out.append('<').append(name);
-        for (;;) {
-            while (p < end && QChar::isSpace(uchar(*p)))
-                ++p;
-            if (p == end)
-                return {};
-            if (*p == '>' || *p == '/')
-                break;
-            const char* const attributeStart = p;
-            while (p < end && isNameByte(*p))
-                ++p;
-            const QByteArrayView attribute(attributeStart, p - attributeStart);
-            while (p < end && QChar::isSpace(uchar(*p)))
-                ++p;
-            if (attribute.isEmpty() || p == end || *p != '=')
-                return {};
-            ++p;
-            while (p < end && QChar::isSpace(uchar(*p)))
-                ++p;
-            if (p == end || (*p != '"' && *p != '\''))
-                return {};
-            const char quote = *p++;
-            const char* const valueEnd = std::find(p, end, quote);
-            if (valueEnd == end)
-                return {};
-            const QByteArrayView value(p, valueEnd - p);
-            p = valueEnd + 1;
-            if (attribute == "vector-effect")
-                continue;
-            out.append(' ').append(attribute).append("=\"");
-            if (root && attribute == "width") {
-                out.append(width);
-            } else if (root && attribute == "height") {
-                out.append(height);
-            } else if (attribute == "font-family") {
-                auto known = families.constFind(value.toByteArray());
-                if (known == families.cend())
-                    known = families.insert(
-                        value.toByteArray(),
-                        fontFamilies(attributeText(value)).toHtmlEscaped().toUtf8());
-                out.append(*known);
-            } else {
-                appendValue(out, value);
-            }
-            out.append('"');
-        }
-        if (*p == '/') {
-            ++p;
-            if (p == end || *p != '>')
-                return {};
-            out.append("/>");
-            rootClosed = root;
-        } else {
-            out.append('>');
-            ++depth;
-        }
-        at = p + 1;
-    }
-    if (!rootSeen || depth != 0)
-        return {};
-    return out;
-}
 
 } // namespace
 
@@ -437,36 +222,18 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
             return {};
         break;
     case Format::Svg: {
-        QBuffer drawn;
-        drawn.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&drawn);
-        svg.setTitle(QLatin1String(titleWord));
-        svg.setDescription(QStringLiteral("Drawn by Tessaline"));
         // Shown at the drawing's size on an ordinary screen, drawn in twips: the captions keep
         // their exact places.
-        svg.setSize(pixelSize(twipsSize));
-        svg.setViewBox(QRectF(QPointF(0, 0), twipsSize));
-        svg.setResolution(screenDpi);
+        SvgWriter svg(pixelSize(twipsSize), screenDpi, twipsSize / Twips::perInch * 25.4,
+                      QRectF(QPointF(0, 0), twipsSize), shownTitle,
+                      QStringLiteral("Drawn by Tessaline"));
         QPainter painter;
         if (!painter.begin(&svg))
             return {};
         paint(painter);
         if (!painter.end())
             return {};
-        // The title goes in escaped before the file is read as XML: the word of ours stands
-        // where Qt put it, as Qt put it.
-        QByteArray raw = withoutForbiddenCharacters(drawn.data());
-        const QByteArray mark = QByteArray("<title>") + titleWord + "</title>";
-        const qsizetype at = raw.indexOf(mark);
-        if (at < 0)
-            return {};
-        raw.replace(at, mark.size(), "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
-        const QByteArray portable = portableSvg(raw, twipsSize);
-        if (portable.isEmpty())
-            return {};
-        buffer.write(portable);
-        break;
+        return svg.data();
     }
     case Format::Png: {
         if (pngSize.isEmpty())
