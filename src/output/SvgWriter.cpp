@@ -288,6 +288,7 @@ private:
         appendNumber(m_out, p.y());
     }
 
+    // A brush is its colour: the drawing fills with plain colours only.
     void appendBrush(const QBrush& brush) {
         if (brush.style() == Qt::NoBrush) {
             m_out.append(" fill=\"none\"");
