@@ -87,13 +87,19 @@ def read_counts(folder, name):
     """Instruction totals of callgrind's dumps named `name`*: dump name -> instructions."""
     counts = {}
     for path in sorted(folder.glob(f"{name}*")):
-        trigger, total = "", None
+        # A dump's "totals:" line is what it counted; its "summary:" line is that less the
+        # previous dump's, which wraps around when an earlier dump counted more.
+        trigger, total, summary = "", None, None
         with open(path, errors="replace") as dump:
             for line in dump:
                 if line.startswith("desc: Trigger:"):
                     trigger = line.split(":", 2)[2].strip()
-                elif line.startswith(("summary:", "totals:")) and total is None:
+                elif line.startswith("totals:"):
                     total = int(line.split()[1])
+                elif line.startswith("summary:"):
+                    summary = int(line.split()[1])
+        if total is None:
+            total = summary
         prefix = "Client Request: "
         key = trigger[len(prefix):] if trigger.startswith(prefix) else "total"
         counts[key] = total or 0
@@ -298,7 +304,9 @@ def in_process(bin_dir, env, pairs, smoke, min_time, notes):
     return runs
 
 
-def long_runs(bin_dir, env, smoke):
+def long_runs(bin_dir, env, smoke, folder, counted):
+    """Memory and times of the long runs; with `counted`, a second run under callgrind counts
+    the instructions of a few warm cycles near the start and of the last few."""
     command = [str(bin_dir / "bench_longrun")] + (["--smoke"] if smoke else [])
     _, _, rc, out = run_process(command, env, capture=True)
     if rc != 0:
@@ -310,6 +318,17 @@ def long_runs(bin_dir, env, smoke):
             figures[entry["figure"]] = entry
         elif line.strip():
             notes.append(line.strip())
+    if counted:
+        # Outside the counted cycles the run is not instrumented, which keeps it to minutes.
+        out_file = folder / "callgrind.longrun"
+        _, _, rc, _ = run_process(callgrind_command(out_file, collect_at_start=False)
+                                  + ["--instr-atstart=no"] + command, env)
+        if rc != 0:
+            raise RunFailed(f"bench_longrun under callgrind exited with {rc}")
+        counts = read_counts(folder, out_file.name)
+        for key, entry in figures.items():
+            if f"{key}-first" in counts and f"{key}-last" in counts:
+                entry["counts"] = (counts[f"{key}-first"], counts[f"{key}-last"])
     return figures, notes
 
 
@@ -515,9 +534,22 @@ def add_long_runs(table, figures):
                   "≤ 1 MiB", growth <= MIB)
         first, last = entry["first_tenth_ms_per_cycle"], entry["last_tenth_ms_per_cycle"]
         tenth = max(1, entry["cycles"] // 10)
-        ratio = last / first if first > 0 else float("inf")
-        table.add(f"{name}: time per cycle, last {tenth:,} against first {tenth:,}",
-                  f"{last:.3f} ms", f"{first:.3f} ms", f"{ratio:.3f}", "≤ 1.10", ratio <= 1.10)
+        time_ratio = last / first if first > 0 else float("inf")
+        counts = entry.get("counts")
+        if counts:
+            # Judged by the instructions of a cycle: the last ones against warm ones of the
+            # first tenth. The times (each tenth's lower decile of thread time) are quoted.
+            sample = max(1, tenth // 10)
+            ratio = counts[1] / counts[0] if counts[0] > 0 else float("inf")
+            table.add(f"{name}: work per cycle, last {sample:,} against {sample:,} of the "
+                      f"first {tenth:,}",
+                      f"{instr(counts[1] / sample)} ({last:.3f} ms)",
+                      f"{instr(counts[0] / sample)} ({first:.3f} ms)", f"{ratio:.3f}",
+                      "≤ 1.10", ratio <= 1.10, f"{time_ratio:.3f}")
+        else:
+            table.add(f"{name}: time per cycle, last {tenth:,} against first {tenth:,}",
+                      f"{last:.3f} ms", f"{first:.3f} ms", f"{time_ratio:.3f}", "≤ 1.10",
+                      time_ratio <= 1.10)
 
 
 def font_line():
@@ -610,7 +642,7 @@ def main():
             runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time, notes)
             counts = in_process_counts(bin_dir, env, folder) if counted else None
             print("long runs ...", flush=True)
-            figures, long_notes = long_runs(bin_dir, env, args.smoke)
+            figures, long_notes = long_runs(bin_dir, env, args.smoke, folder, counted)
         except RunFailed as failure:
             print(f"bench: {failure}", file=sys.stderr)
             return 1
