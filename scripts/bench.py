@@ -10,8 +10,8 @@ from descriptions the program writes of its own windows; the PDF file is compare
 `dot -Tpdf` writing the same diagram, both as whole processes.
 
 Where a time on a shared machine wobbles by more than its budget (start-up, the submits, the
-exports, the prints' work on the UI thread), the figure is an instruction count from callgrind,
-which repeats from run to run whatever else the machine does; the time ratio stays beside it
+keys typed, the exports, the prints' work on the UI thread), the figure is an instruction count
+from callgrind, which repeats from run to run whatever else the machine does; the time ratio stays beside it
 and is not judged. Whole-process times come from alternating runs of the program and its
 baseline (A B A B ...); the ratio is taken pair by pair and the median is quoted. In-process figures come from
 Google Benchmark's JSON output, one run of the benchmark executable per pair, each run
@@ -275,13 +275,23 @@ COUNTED_IN_PROCESS = ("submit_to_diagram_6_6", "replica_diagram_6_6", "submit_to
 COUNTED_ITERATIONS = 3
 
 
+# Keys are counted over two rounds of the typing benchmark's 30 keys, so that the recovery
+# timer's work, whenever it falls, is spread over many keys.
+COUNTED_TYPING = ("typing_with_recovery", "typing_without_recovery")
+COUNTED_KEYS = 60
+
+
 def in_process_counts(bin_dir, env, folder):
-    """The submits and their baselines under callgrind: benchmark -> instructions per run."""
-    command = [str(bin_dir / "bench_inprocess"), "--iterations", str(COUNTED_ITERATIONS),
-               "--benchmark_filter=^(" + "|".join(COUNTED_IN_PROCESS) + ")(/|$)"]
-    counts = count_instructions(command, env, folder, "inprocess", collect_at_start=False)
-    return {name: counts[name] / COUNTED_ITERATIONS for name in COUNTED_IN_PROCESS
-            if counts.get(name)}
+    """The submits, the keys and their baselines under callgrind: benchmark -> instructions
+    per run (per key for the typing)."""
+    result = {}
+    for names, iterations, dump in ((COUNTED_IN_PROCESS, COUNTED_ITERATIONS, "inprocess"),
+                                    (COUNTED_TYPING, COUNTED_KEYS, "typing")):
+        command = [str(bin_dir / "bench_inprocess"), "--iterations", str(iterations),
+                   "--benchmark_filter=^(" + "|".join(names) + ")(/|$)"]
+        counts = count_instructions(command, env, folder, dump, collect_at_start=False)
+        result.update({name: counts[name] / iterations for name in names if counts.get(name)})
+    return result
 
 
 def in_process(bin_dir, env, pairs, smoke, min_time, notes):
@@ -506,8 +516,14 @@ def add_in_process(table, runs, counts):
     title = "Typing a key into the first page, pages followed for recovery (baseline: without)"
     if all(typing) and not any(e.get("error_occurred") for e in typing[0] + typing[1]):
         p, q, r = paired([seconds(e) for e in typing[0]], [seconds(e) for e in typing[1]])
-        table.add(title, f"{p * 1e6:.1f} µs", f"{q * 1e6:.1f} µs", f"{r:.3f}", "≤ 1.01",
-                  r <= 1.01)
+        if counts and all(name in counts for name in COUNTED_TYPING):
+            ours, theirs = (counts[name] for name in COUNTED_TYPING)
+            table.add(title, f"{ours / 1e3:.1f} k instr ({p * 1e6:.1f} µs)",
+                      f"{theirs / 1e3:.1f} k instr ({q * 1e6:.1f} µs)", f"{ours / theirs:.3f}",
+                      "≤ 1.01", ours / theirs <= 1.01, f"{r:.3f}")
+        else:
+            table.add(title, f"{p * 1e6:.1f} µs", f"{q * 1e6:.1f} µs", f"{r:.3f}", "≤ 1.01",
+                      r <= 1.01)
     else:
         table.skip(title, "no result", "≤ 1.01")
     pdf = runs.get("diagram_to_pdf", [])
