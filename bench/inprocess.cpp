@@ -8,7 +8,8 @@
 //
 // --smoke runs every benchmark once, to show that the bench code still works.
 // --iterations N runs every benchmark N times; under callgrind (--collect-atstart=no) the
-// submits and their baselines count their instructions, one dump per benchmark, named after it.
+// submits, the keys typed and their baselines count their instructions, one dump per
+// benchmark, named after it.
 #include "support/BenchSupport.h"
 #include "support/Instructions.h"
 #include "support/Replica.h"
@@ -179,8 +180,8 @@ void replicaWalk(benchmark::State& state, Fixture& f) {
 
 // A key typed into the first page's name box, delivered and painted, with the pages followed
 // for recovery (the answers session and the recovery file behind it) or without. Every key
-// leaves a text the pages have not shown before, so the recovery file is written as typing
-// goes on; the box is emptied, untimed, before it is full.
+// changes what the pages show, so the recovery file is written as typing goes on; the box is
+// emptied, untimed and uncounted, before it is full.
 void typing(benchmark::State& state, Fixture& f, bool recovery) {
     WindowLayer& forms = f.program.forms();
     const QTemporaryDir folder;
@@ -202,11 +203,22 @@ void typing(benchmark::State& state, Fixture& f, bool recovery) {
     }
     box->clear();
     box->setFocus();
+    // Every round types the same keys, and one round goes first, so that neither side pays
+    // for loading the glyphs at the positions they are drawn at: whichever ran first would.
+    constexpr int round = 30;
+    for (int key = 0; key < round; ++key) {
+        QTest::keyClick(box, char('a' + key % 26));
+        Bench::settle();
+    }
+    box->clear();
+    Bench::settle();
     int typed = 0;
     for (auto _ : state) {
-        QTest::keyClick(box, char('a' + typed % 26));
+        Bench::countFrom();
+        QTest::keyClick(box, char('a' + typed % round % 26));
         Bench::settle();
-        if (++typed % 30 == 0) {
+        Bench::countTo();
+        if (++typed % round == 0) {
             state.PauseTiming();
             box->clear();
             Bench::settle();

@@ -4,22 +4,27 @@
 // The long runs: Back and Submit between the diagram and the last page, over and over, and
 // every window loaded and unloaded, over and over. Each prints one line of JSON with the
 // resident memory after the first cycle and after the last, and the time per cycle of the
-// first and the last tenth of the cycles.
+// first and the last tenth of the cycles. That time is the tenth's lower decile: a cycle that
+// slows down as the run goes on shifts every cycle, while other work on a shared machine only
+// lengthens some, so the cycles nothing interrupted tell the trend and the noise drops out.
 //
 // --cycles=N and --loads=N set the two counts (10000 and 1000); --smoke runs a few of each.
 #include "support/BenchSupport.h"
+#include "support/Instructions.h"
 
 #include "app/Startup.h"
 #include "shell/Form.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QByteArray>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <numeric>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -31,16 +36,37 @@ struct RunResult {
     double lastMsPerCycle = 0;
 };
 
-RunResult repeat(int cycles, const std::function<void()>& cycle) {
+// Under callgrind, the instructions of the last cycles of the first tenth and of the last
+// cycles of all are counted and dumped as `figure`-first and `figure`-last: a tenth of a tenth
+// each, so that the count stays short. Cycles after the first tenth are warm, as the last are.
+RunResult repeat(const char* figure, int cycles, const std::function<void()>& cycle) {
     std::vector<qint64> nanos;
     nanos.reserve(static_cast<size_t>(cycles));
     RunResult result;
     const int tenth = std::max(1, cycles / 10);
-    QElapsedTimer timer;
+    const int counted = std::max(1, tenth / 10);
+    const QByteArray firstDump = QByteArray(figure) + "-first";
+    const QByteArray lastDump = QByteArray(figure) + "-last";
+    // The time the thread ran, not the wall clock: on a shared machine a wall clock counts
+    // every moment another process held the core.
+    const auto threadNanos = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    };
     for (int i = 0; i < cycles; ++i) {
-        timer.start();
+        if (i == tenth - counted || i == cycles - counted) {
+            Bench::instrumentFrom();
+            Bench::countFrom();
+        }
+        const qint64 start = threadNanos();
         cycle();
-        nanos.push_back(timer.nsecsElapsed());
+        nanos.push_back(threadNanos() - start);
+        if (i == tenth - 1 || i == cycles - 1) {
+            Bench::countTo();
+            Bench::dumpCount(i == cycles - 1 ? lastDump.constData() : firstDump.constData());
+            Bench::instrumentTo();
+        }
         if (i == 0)
             result.rssAfterFirst = Bench::residentBytes();
         if (i == tenth - 1)
@@ -48,7 +74,10 @@ RunResult repeat(int cycles, const std::function<void()>& cycle) {
     }
     result.rssAtEnd = Bench::residentBytes();
     const auto msPerCycle = [tenth](auto from) {
-        return std::accumulate(from, from + tenth, qint64{0}) / 1e6 / tenth;
+        std::vector<qint64> part(from, from + tenth);
+        const auto decile = part.begin() + static_cast<std::ptrdiff_t>(part.size() / 10);
+        std::nth_element(part.begin(), decile, part.end());
+        return *decile / 1e6;
     };
     result.firstMsPerCycle = msPerCycle(nanos.begin());
     result.lastMsPerCycle = msPerCycle(nanos.end() - tenth);
@@ -79,14 +108,14 @@ void backAndSubmit(WindowLayer& forms, int cycles) {
         forms.unloadAll();
         Bench::settle();
         Bench::fillTemplate(6, 6);
-        report("back_submit", "placeholder", cycles, repeat(cycles, [&forms] {
+        report("back_submit", "placeholder", cycles, repeat("back_submit", cycles, [&forms] {
                    Bench::showAndPaint(forms, WindowName::frmDiagram);
                    forms.unload(WindowName::frmDiagram);
                    Bench::settle();
                }));
         return;
     }
-    report("back_submit", "windows", cycles, repeat(cycles, [&forms] {
+    report("back_submit", "windows", cycles, repeat("back_submit", cycles, [&forms] {
                Bench::press(forms, WindowName::frmDiagram, QStringLiteral("cmdBack"),
                             WindowName::frmQA3);
                Bench::settle();
@@ -99,7 +128,7 @@ void backAndSubmit(WindowLayer& forms, int cycles) {
 
 void loadAndUnloadEveryWindow(WindowLayer& forms, int cycles) {
     Bench::fillTemplate(6, 6);
-    report("load_unload", "windows", cycles, repeat(cycles, [&forms] {
+    report("load_unload", "windows", cycles, repeat("load_unload", cycles, [&forms] {
                for (WindowName window : allWindows) {
                    Bench::showAndPaint(forms, window);
                    forms.unload(window);

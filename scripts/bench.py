@@ -10,8 +10,8 @@ from descriptions the program writes of its own windows; the PDF file is compare
 `dot -Tpdf` writing the same diagram, both as whole processes.
 
 Where a time on a shared machine wobbles by more than its budget (start-up, the submits, the
-exports, the prints' work on the UI thread), the figure is an instruction count from callgrind,
-which repeats from run to run whatever else the machine does; the time ratio stays beside it
+keys typed, the exports, the prints' work on the UI thread), the figure is an instruction count
+from callgrind, which repeats from run to run whatever else the machine does; the time ratio stays beside it
 and is not judged. Whole-process times come from alternating runs of the program and its
 baseline (A B A B ...); the ratio is taken pair by pair and the median is quoted. In-process figures come from
 Google Benchmark's JSON output, one run of the benchmark executable per pair, each run
@@ -87,13 +87,19 @@ def read_counts(folder, name):
     """Instruction totals of callgrind's dumps named `name`*: dump name -> instructions."""
     counts = {}
     for path in sorted(folder.glob(f"{name}*")):
-        trigger, total = "", None
+        # A dump's "totals:" line is what it counted; its "summary:" line is that less the
+        # previous dump's, which wraps around when an earlier dump counted more.
+        trigger, total, summary = "", None, None
         with open(path, errors="replace") as dump:
             for line in dump:
                 if line.startswith("desc: Trigger:"):
                     trigger = line.split(":", 2)[2].strip()
-                elif line.startswith(("summary:", "totals:")) and total is None:
+                elif line.startswith("totals:"):
                     total = int(line.split()[1])
+                elif line.startswith("summary:"):
+                    summary = int(line.split()[1])
+        if total is None:
+            total = summary
         prefix = "Client Request: "
         key = trigger[len(prefix):] if trigger.startswith(prefix) else "total"
         counts[key] = total or 0
@@ -269,13 +275,23 @@ COUNTED_IN_PROCESS = ("submit_to_diagram_6_6", "replica_diagram_6_6", "submit_to
 COUNTED_ITERATIONS = 3
 
 
+# Keys are counted over two rounds of the typing benchmark's 30 keys, so that the recovery
+# timer's work, whenever it falls, is spread over many keys.
+COUNTED_TYPING = ("typing_with_recovery", "typing_without_recovery")
+COUNTED_KEYS = 60
+
+
 def in_process_counts(bin_dir, env, folder):
-    """The submits and their baselines under callgrind: benchmark -> instructions per run."""
-    command = [str(bin_dir / "bench_inprocess"), "--iterations", str(COUNTED_ITERATIONS),
-               "--benchmark_filter=^(" + "|".join(COUNTED_IN_PROCESS) + ")(/|$)"]
-    counts = count_instructions(command, env, folder, "inprocess", collect_at_start=False)
-    return {name: counts[name] / COUNTED_ITERATIONS for name in COUNTED_IN_PROCESS
-            if counts.get(name)}
+    """The submits, the keys and their baselines under callgrind: benchmark -> instructions
+    per run (per key for the typing)."""
+    result = {}
+    for names, iterations, dump in ((COUNTED_IN_PROCESS, COUNTED_ITERATIONS, "inprocess"),
+                                    (COUNTED_TYPING, COUNTED_KEYS, "typing")):
+        command = [str(bin_dir / "bench_inprocess"), "--iterations", str(iterations),
+                   "--benchmark_filter=^(" + "|".join(names) + ")(/|$)"]
+        counts = count_instructions(command, env, folder, dump, collect_at_start=False)
+        result.update({name: counts[name] / iterations for name in names if counts.get(name)})
+    return result
 
 
 def in_process(bin_dir, env, pairs, smoke, min_time, notes):
@@ -298,7 +314,9 @@ def in_process(bin_dir, env, pairs, smoke, min_time, notes):
     return runs
 
 
-def long_runs(bin_dir, env, smoke):
+def long_runs(bin_dir, env, smoke, folder, counted):
+    """Memory and times of the long runs; with `counted`, a second run under callgrind counts
+    the instructions of a few warm cycles near the start and of the last few."""
     command = [str(bin_dir / "bench_longrun")] + (["--smoke"] if smoke else [])
     _, _, rc, out = run_process(command, env, capture=True)
     if rc != 0:
@@ -310,6 +328,17 @@ def long_runs(bin_dir, env, smoke):
             figures[entry["figure"]] = entry
         elif line.strip():
             notes.append(line.strip())
+    if counted:
+        # Outside the counted cycles the run is not instrumented, which keeps it to minutes.
+        out_file = folder / "callgrind.longrun"
+        _, _, rc, _ = run_process(callgrind_command(out_file, collect_at_start=False)
+                                  + ["--instr-atstart=no"] + command, env)
+        if rc != 0:
+            raise RunFailed(f"bench_longrun under callgrind exited with {rc}")
+        counts = read_counts(folder, out_file.name)
+        for key, entry in figures.items():
+            if f"{key}-first" in counts and f"{key}-last" in counts:
+                entry["counts"] = (counts[f"{key}-first"], counts[f"{key}-last"])
     return figures, notes
 
 
@@ -487,8 +516,14 @@ def add_in_process(table, runs, counts):
     title = "Typing a key into the first page, pages followed for recovery (baseline: without)"
     if all(typing) and not any(e.get("error_occurred") for e in typing[0] + typing[1]):
         p, q, r = paired([seconds(e) for e in typing[0]], [seconds(e) for e in typing[1]])
-        table.add(title, f"{p * 1e6:.1f} µs", f"{q * 1e6:.1f} µs", f"{r:.3f}", "≤ 1.01",
-                  r <= 1.01)
+        if counts and all(name in counts for name in COUNTED_TYPING):
+            ours, theirs = (counts[name] for name in COUNTED_TYPING)
+            table.add(title, f"{ours / 1e3:.1f} k instr ({p * 1e6:.1f} µs)",
+                      f"{theirs / 1e3:.1f} k instr ({q * 1e6:.1f} µs)", f"{ours / theirs:.3f}",
+                      "≤ 1.01", ours / theirs <= 1.01, f"{r:.3f}")
+        else:
+            table.add(title, f"{p * 1e6:.1f} µs", f"{q * 1e6:.1f} µs", f"{r:.3f}", "≤ 1.01",
+                      r <= 1.01)
     else:
         table.skip(title, "no result", "≤ 1.01")
     pdf = runs.get("diagram_to_pdf", [])
@@ -515,9 +550,22 @@ def add_long_runs(table, figures):
                   "≤ 1 MiB", growth <= MIB)
         first, last = entry["first_tenth_ms_per_cycle"], entry["last_tenth_ms_per_cycle"]
         tenth = max(1, entry["cycles"] // 10)
-        ratio = last / first if first > 0 else float("inf")
-        table.add(f"{name}: time per cycle, last {tenth:,} against first {tenth:,}",
-                  f"{last:.3f} ms", f"{first:.3f} ms", f"{ratio:.3f}", "≤ 1.10", ratio <= 1.10)
+        time_ratio = last / first if first > 0 else float("inf")
+        counts = entry.get("counts")
+        if counts:
+            # Judged by the instructions of a cycle: the last ones against warm ones of the
+            # first tenth. The times (each tenth's lower decile of thread time) are quoted.
+            sample = max(1, tenth // 10)
+            ratio = counts[1] / counts[0] if counts[0] > 0 else float("inf")
+            table.add(f"{name}: work per cycle, last {sample:,} against {sample:,} of the "
+                      f"first {tenth:,}",
+                      f"{instr(counts[1] / sample)} ({last:.3f} ms)",
+                      f"{instr(counts[0] / sample)} ({first:.3f} ms)", f"{ratio:.3f}",
+                      "≤ 1.10", ratio <= 1.10, f"{time_ratio:.3f}")
+        else:
+            table.add(f"{name}: time per cycle, last {tenth:,} against first {tenth:,}",
+                      f"{last:.3f} ms", f"{first:.3f} ms", f"{time_ratio:.3f}", "≤ 1.10",
+                      time_ratio <= 1.10)
 
 
 def font_line():
@@ -610,7 +658,7 @@ def main():
             runs = in_process(bin_dir, env, pairs, args.smoke, args.min_time, notes)
             counts = in_process_counts(bin_dir, env, folder) if counted else None
             print("long runs ...", flush=True)
-            figures, long_notes = long_runs(bin_dir, env, args.smoke)
+            figures, long_notes = long_runs(bin_dir, env, args.smoke, folder, counted)
         except RunFailed as failure:
             print(f"bench: {failure}", file=sys.stderr)
             return 1

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -424,6 +425,54 @@ private slots:
         QCOMPARE(image.pixel(x, y), rgb(SystemColor::WindowText));
         QCOMPARE(image.pixel(x - 1, y), rgb(SystemColor::ButtonFace));
         QCOMPARE(image.pixel(x + 1, y), rgb(SystemColor::ButtonFace));
+    }
+
+    // A repaint of part of the canvas, such as the band that a button hidden for a print
+    // leaves, shows there what a paint of the whole canvas shows, at either density. The part
+    // is in hundredths of the canvas, or a button's place.
+    void partOfTheCanvasPaintsAsTheWhole_data() {
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("density");
+        // clang-format off
+        QTest::newRow("Print's place") << QRect() << "cmdPrint" << 1;
+        QTest::newRow("Back's place, double density") << QRect() << "cmdBack" << 2;
+        QTest::newRow("the band under the buttons") << QRect(0, 86, 100, 14) << "" << 1;
+        QTest::newRow("across the system's corner") << QRect(38, 30, 8, 8) << "" << 1;
+        QTest::newRow("a thin column through every row") << QRect(27, 0, 1, 100) << "" << 1;
+        QTest::newRow("a thin row through every column") << QRect(0, 33, 100, 1) << "" << 2;
+        QTest::newRow("one pixel") << QRect(61, 47, 0, 0) << "" << 1;
+        // clang-format on
+    }
+
+    void partOfTheCanvasPaintsAsTheWhole() {
+        QFETCH(QRect, part);
+        QFETCH(QString, button);
+        QFETCH(int, density);
+        fillTemplate(QStringLiteral("6"), QStringLiteral("6"));
+        TemplateRecord::current().InputEntity1 = QStringLiteral("Mmmmmm Mmmmmm Mmmmmm");
+        Shown diagram;
+        auto& canvas = diagram.form->canvas();
+        const QSize size = canvas.size();
+        QRect rect = button.isEmpty()
+                         ? QRect(size.width() * part.x() / 100, size.height() * part.y() / 100,
+                                 std::max(1, size.width() * part.width() / 100),
+                                 std::max(1, size.height() * part.height() / 100))
+                         : diagram.form->element(button)->geometry();
+        rect &= canvas.rect();
+        QVERIFY(!rect.isEmpty());
+        auto paint = [&](const QRegion& region) {
+            QImage image(size * density, QImage::Format_RGB32);
+            image.setDevicePixelRatio(density);
+            image.fill(Qt::magenta);
+            // The part lands where it lies on the canvas.
+            canvas.render(&image, region.boundingRect().topLeft(), region);
+            return image;
+        };
+        const QImage whole = paint(QRegion(canvas.rect()));
+        const QImage partly = paint(QRegion(rect));
+        const QRect pixels(rect.topLeft() * density, rect.size() * density);
+        QCOMPARE(partly.copy(pixels), whole.copy(pixels));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/AnswersSession.h"
 #include "diagram/DiagramCanvas.h"
+#include "diagram/DiagramPopulation.h"
 #include "diagram/DiagramWindow.h"
 #include "output/DiagramExport.h"
 #include "output/PageLayout.h"
@@ -25,11 +26,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -289,6 +292,55 @@ private slots:
             QVERIFY2(near(ink, expected, 3),
                      qPrintable(describe(ink) + QStringLiteral(" / ") + describe(expected)));
         }
+    }
+
+    // A print draws its page on a thread of its own, from a copy of the window's record and no
+    // widget: the same picture as the window's own drawing, whatever the captions' rule did.
+    void printedPageIsTheWindowsDrawing_data() {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("outputs");
+        QTest::addColumn<QString>("longName");
+        // clang-format off
+        QTest::newRow("six and six") << "6" << "6" << "";
+        QTest::newRow("one and one") << "1" << "1" << "";
+        QTest::newRow("a name set smaller, its column with it") << "4" << "2" << "Mmmmmm Mmmmmm Mmmmmm";
+        QTest::newRow("a name cut short") << "3" << "5" << QString(200, u'W');
+        // clang-format on
+    }
+
+    void printedPageIsTheWindowsDrawing() {
+        QFETCH(QString, inputs);
+        QFETCH(QString, outputs);
+        QFETCH(QString, longName);
+        fillTemplate(inputs, outputs);
+        if (!longName.isEmpty())
+            TemplateRecord::current().InputEntity1 = longName;
+        ProgramUnderTest program;
+        auto* diagram = qobject_cast<DiagramWindow*>(program.forms().show(WindowName::frmDiagram));
+        QVERIFY(diagram);
+        const QRectF frame = DiagramCanvas::frame();
+        const QSize size = DiagramExport::defaultPngSize(frame.size());
+        auto picture = [&](const PageLayout::PaintFunction& paint) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            painter.scale(size.width() / frame.width(), size.height() / frame.height());
+            paint(painter);
+            return image;
+        };
+        const QImage window =
+            picture([diagram](QPainter& painter) { diagram->canvas().paintOutput(painter); });
+        QImage printed;
+        const std::unique_ptr<QThread> thread(
+            QThread::create([&picture, &printed, record = diagram->record()] {
+                printed =
+                    picture([&record](QPainter& painter) { paintRecordDiagram(painter, record); });
+            }));
+        program.forms().unloadAll();
+        thread->start();
+        QVERIFY(thread->wait(60000));
+        QVERIFY(whiteShare(window) > 0.75);
+        QCOMPARE(printed, window);
     }
 
     void svgLooksTheSameInEveryRenderer_data() {

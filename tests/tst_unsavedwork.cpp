@@ -415,6 +415,34 @@ private slots:
         QCOMPARE(QFile::exists(earlier), kept);
     }
 
+    // Only files with the answers files' ending, in any case, count as recovery files; any
+    // other file in the folder is neither offered nor removed.
+    void onlyAnswersFilesCountAsRecoveryFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("offered");
+        // clang-format off
+        QTest::newRow("answers file")           << QStringLiteral("7-file.tessaline")     << true;
+        QTest::newRow("ending in capitals")     << QStringLiteral("7-file.TESSALINE")     << true;
+        QTest::newRow("another ending")         << QStringLiteral("7-file.txt")           << false;
+        QTest::newRow("the ending not last")    << QStringLiteral("7-file.tessaline.bak") << false;
+        QTest::newRow("the ending unseparated") << QStringLiteral("7-filetessaline")      << false;
+        // clang-format on
+    }
+    void onlyAnswersFilesCountAsRecoveryFiles() {
+        QFETCH(QString, name);
+        QFETCH(bool, offered);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(name);
+        writeAll(path, AnswersFile::toJson(someAnswers()));
+        Session s;
+        Recovery recovery(s.forms(), s.answers, folder.path());
+        QCOMPARE(recovery.hasPending(), offered);
+        QVERIFY(QFile::exists(path));
+        s.forms().unloadAll();
+        ProgramUnderTest::settle();
+        QVERIFY(QFile::exists(path));
+    }
+
     // Two programs side by side write two files, and neither offers the other's.
     void twoProgramsKeepTheirAnswersApart() {
         QTemporaryDir folder;

@@ -26,6 +26,21 @@ inline void countTo() {
 #endif
 }
 
+// Under callgrind started with --instr-atstart=no as well, the code in between runs at about
+// the speed of valgrind's plain core outside instrumentFrom() and instrumentTo(): for long runs
+// whose count is taken over a few of their steps.
+inline void instrumentFrom() {
+#ifdef TESSALINE_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+inline void instrumentTo() {
+#ifdef TESSALINE_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+}
+
 inline void dumpCount([[maybe_unused]] const char* name) {
 #ifdef TESSALINE_CALLGRIND
     CALLGRIND_DUMP_STATS_AT(name);

@@ -160,8 +160,9 @@ Recovery::Recovery(WindowLayer& forms, AnswersSession& session, const QString& f
 
     m_writer = std::make_unique<RecoveryWriter>(m_ownPath);
     m_thread.setObjectName(QStringLiteral("recovery writer"));
+    // The thread starts with the first write (runningWriter()): a run reaches its first
+    // frame, and often its end, without one.
     m_writer->moveToThread(&m_thread);
-    m_thread.start(QThread::LowPriority);
 
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &Recovery::timeUp);
@@ -201,11 +202,14 @@ QDateTime Recovery::pendingChanged() const {
 }
 
 void Recovery::findPending() {
-    QDir dir(m_folder);
-    const QFileInfoList files = dir.entryInfoList(
-        {QStringLiteral("*.") + QLatin1String(AnswersFile::extension)}, QDir::Files, QDir::Time);
+    // The files are picked by their ending here rather than by a name filter, which would
+    // compile a regular expression and map its compiler's pages before the first frame.
+    const QString ending = u'.' + QLatin1String(AnswersFile::extension);
+    const QFileInfoList files = QDir(m_folder).entryInfoList(QDir::Files, QDir::Time);
     // Newest first: that one is offered, and any older one waits for a later start.
     for (const QFileInfo& info : files) {
+        if (!info.fileName().endsWith(ending, Qt::CaseInsensitive))
+            continue;
         const QString path = info.absoluteFilePath();
         if (path == m_ownPath)
             continue;
@@ -260,7 +264,7 @@ void Recovery::offer() {
         // The answers are this program's own now; the earlier file goes once they are written.
         m_timer.stop();
         m_requested = AnswersFile::toJson(m_session.shown());
-        m_writer->put(m_requested, std::optional<HeldFile>(std::move(pending->file)));
+        runningWriter().put(m_requested, std::optional<HeldFile>(std::move(pending->file)));
     }
     resolveOffer();
 }
@@ -308,7 +312,13 @@ void Recovery::store() {
     if (wanted == m_requested)
         return;
     m_requested = wanted;
-    m_writer->put(std::move(wanted));
+    runningWriter().put(std::move(wanted));
+}
+
+RecoveryWriter& Recovery::runningWriter() {
+    if (!m_thread.isRunning() && !m_finished)
+        m_thread.start(QThread::LowPriority);
+    return *m_writer;
 }
 
 void Recovery::finish() {

@@ -28,9 +28,10 @@ class WindowLayer;
 // Every running program writes a file of its own (named by its process id and a random number)
 // and holds a lock file beside it for as long as it runs; a recovery file whose lock no
 // running program holds is left over from a run that ended unsaved. The file is an answers file,
-// written whole or not at all, on a thread of its own, so that typing never waits on the disk:
-// the answers are written once the pages have been still for `quietTime`, and while the typing
-// goes on at least every `longestDelay`. A program that ends with nothing unsaved leaves no file.
+// written whole or not at all, on a thread of its own (started by the first write), so that
+// typing never waits on the disk: the answers are written once the pages have been still for
+// `quietTime`, and while the typing goes on at least every `longestDelay`. A program that ends
+// with nothing unsaved leaves no file.
 class Recovery : public QObject {
     Q_OBJECT
 public:
@@ -74,6 +75,7 @@ private:
     void pagesChanged();
     void timeUp();
     void store();
+    RecoveryWriter& runningWriter();
     void findPending();
     void resolveOffer();
 

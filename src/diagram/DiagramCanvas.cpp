@@ -260,7 +260,7 @@ DiagramCanvas::DiagramCanvas(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_model, &DiagramCanvasModel::changed, this, [this] {
-        m_captionsSet = false;
+        m_drawing.modelChanged();
         update();
     });
 }
@@ -269,7 +269,7 @@ QSizeF DiagramCanvas::twipsSize() {
     return QSizeF(DiagramCanvasData::clientWidth, DiagramCanvasData::clientHeight);
 }
 
-void DiagramCanvas::setCaptions() const {
+void DiagramDrawing::setCaptions() const {
     const int count = m_model.count();
     std::vector<bool> shown(count);
     for (int i = 0; i < count; ++i)
@@ -339,20 +339,21 @@ QRect DiagramCanvas::pixelBounds(const CanvasElementDesign& e) const {
     if (e.kind == CanvasKind::Line) {
         // The line as drawn, from box to box.
         const int index = m_model.find(e.name);
-        const QLineF drawn = index < 0 ? QLineF(e.x1, e.y1, e.x2, e.y2)
-                                       : drawnLines(DiagramGeometry::designPixel())[index];
+        const QLineF drawn = index < 0
+                                 ? QLineF(e.x1, e.y1, e.x2, e.y2)
+                                 : m_drawing.drawnLines(DiagramGeometry::designPixel())[index];
         return Twips::lineBounds(drawn.toLine(), dpi());
     }
     return Twips::toPixels(e.left, e.top, e.width, e.height, dpi());
 }
 
-const CaptionLayout& DiagramCanvas::captionLayout(int index) const {
+const CaptionLayout& DiagramDrawing::captionLayout(int index) const {
     if (!m_captionsSet || m_captions.size() != static_cast<size_t>(m_model.count()))
         setCaptions();
     return m_captions[index];
 }
 
-const std::vector<QLineF>& DiagramCanvas::drawnLines(qreal pixel) const {
+const std::vector<QLineF>& DiagramDrawing::drawnLines(qreal pixel) const {
     if (m_lines.empty() || m_linesPixel != pixel) {
         m_lines = DiagramGeometry::drawnLines(pixel);
         m_linesPixel = pixel;
@@ -365,7 +366,7 @@ CaptionFit DiagramCanvas::captionFit(const QString& element) const {
     if (index < 0 || m_model.design(index).kind != CanvasKind::Label)
         return {};
     const CanvasElementDesign& e = m_model.design(index);
-    CaptionFit fit = captionLayout(index).fit();
+    CaptionFit fit = m_drawing.captionLayout(index).fit();
     for (CaptionLine& line : fit.lines)
         line.rect.translate(e.left, e.top);
     return fit;
@@ -379,7 +380,7 @@ QRectF DiagramCanvas::captionRoom(const QString& element) const {
     for (int i = 0; i < m_model.count(); ++i)
         shown[i] = m_model.isVisible(i);
     const CanvasElementDesign& e = m_model.design(index);
-    const std::vector<QLineF>& lines = drawnLines(DiagramGeometry::designPixel());
+    const std::vector<QLineF>& lines = m_drawing.drawnLines(DiagramGeometry::designPixel());
     return DiagramGeometry::captionRoom(index, shown, lines).translated(e.left, e.top);
 }
 
@@ -466,17 +467,26 @@ QRectF DiagramCanvas::frame() {
 }
 
 void DiagramCanvas::paintOutput(QPainter& painter) const {
-    painter.save();
-    painter.translate(-frame().topLeft());
-    painter.fillRect(frame(), Qt::white);
-    paintInTwips(painter, CanvasLook::Paper);
-    painter.restore();
+    m_drawing.paintOutput(painter);
 }
 
 void DiagramCanvas::paintInTwips(QPainter& painter, CanvasLook look) const {
+    m_drawing.paintInTwips(painter, look, {});
+}
+
+void DiagramDrawing::paintOutput(QPainter& painter) const {
+    const QRectF frame = DiagramCanvas::frame();
+    painter.save();
+    painter.translate(-frame.topLeft());
+    painter.fillRect(frame, Qt::white);
+    paintInTwips(painter, CanvasLook::Paper, {});
+    painter.restore();
+}
+
+void DiagramDrawing::paintInTwips(QPainter& painter, CanvasLook look, const QRectF& exposed) const {
     painter.save();
     const Ink ink(painter, look);
-    const QRectF client(QPointF(0, 0), twipsSize());
+    const QRectF client(QPointF(0, 0), DiagramCanvas::twipsSize());
     painter.setClipRect(client, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -485,10 +495,19 @@ void DiagramCanvas::paintInTwips(QPainter& painter, CanvasLook look) const {
         painter.fillRect(client, ink.color(SystemColor::ButtonFace));
     // A copy: setting the captions below asks for the lines at the design's pixel.
     const std::vector<QLineF> lines = drawnLines(ink.pixel());
+    // An element keeps within its box, or its line's, and a few pixels more for rounding.
+    const qreal reach = 4 * std::max(ink.pixel(), pixelInTwips(painter));
     for (int i = 0; i < m_model.count(); ++i) {
         if (!m_model.isVisible(i))
             continue;
         const CanvasElementDesign& e = m_model.design(i);
+        if (!exposed.isEmpty()) {
+            const QRectF box = e.kind == CanvasKind::Line
+                                   ? QRectF(lines[i].p1(), lines[i].p2()).normalized()
+                                   : rectOf(e);
+            if (!box.adjusted(-reach, -reach, reach, reach).intersects(exposed))
+                continue;
+        }
         switch (e.kind) {
         case CanvasKind::Line:
             drawLine(painter, ink, e, lines[i], client.size());
@@ -526,12 +545,14 @@ bool DiagramCanvas::event(QEvent* event) {
     return true;
 }
 
-void DiagramCanvas::paintEvent(QPaintEvent*) {
+void DiagramCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // One scale on both axes: the window keeps the drawing's aspect.
     const qreal scale = dpi() / Twips::perInch;
     painter.scale(scale, scale);
-    paintInTwips(painter);
+    // Only what lies in the part to be painted, such as the band of a button that was hidden.
+    m_drawing.paintInTwips(painter, CanvasLook::Screen,
+                           painter.transform().inverted().mapRect(QRectF(event->rect())));
     if (hasFocus() && !m_focusedName.isEmpty()) {
         painter.resetTransform();
         QStyleOptionFocusRect option;

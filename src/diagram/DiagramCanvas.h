@@ -57,6 +57,43 @@ private:
 // light desktop, on white, with lines that scale with the page.
 enum class CanvasLook { Screen, Paper };
 
+// The drawing of a model: every label's caption set for the model's state, and the routine
+// that paints them with the lines and the system's shape. It is no widget, so a drawing made
+// on a thread of its own may be painted there onto a device of its own (a PDF, a picture).
+class DiagramDrawing {
+public:
+    explicit DiagramDrawing(const DiagramCanvasModel& model)
+        : m_model(model) {}
+
+    // The model has changed: its captions are set again on the next paint.
+    void modelChanged() { m_captionsSet = false; }
+
+    // As DiagramCanvas::paintInTwips and DiagramCanvas::paintOutput. A paint with an `exposed`
+    // part, in twips, leaves out the elements that lie wholly outside it.
+    void paintInTwips(QPainter& painter, CanvasLook look, const QRectF& exposed) const;
+    void paintOutput(QPainter& painter) const;
+
+    const CaptionLayout& captionLayout(int index) const;
+    // The drawing's lines as drawn with a pixel `pixel` twips wide; they depend on nothing
+    // else, so the last of them are kept.
+    const std::vector<QLineF>& drawnLines(qreal pixel) const;
+
+private:
+    // Every label's caption as set. Set again when the drawing changes, not on every paint:
+    // shaping the text is most of what a paint would otherwise cost. Captions are set together
+    // because labels of one column share a size and lines decide where a caption may lie.
+    void setCaptions() const;
+
+    const DiagramCanvasModel& m_model;
+    // One entry per element of the model, set on the next paint after a change.
+    mutable std::vector<CaptionLayout> m_captions;
+    mutable bool m_captionsSet = false;
+    // The fonts the captions are set in, shared by every label of this drawing.
+    mutable CaptionFonts m_captionFonts;
+    mutable std::vector<QLineF> m_lines;
+    mutable qreal m_linesPixel = 0;
+};
+
 // The widget that draws the whole diagram but its buttons. It paints in twips through one
 // scale, so the same routine draws on the screen at any density and on paper as vectors.
 class DiagramCanvas : public QWidget {
@@ -116,14 +153,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Every label's caption as set. Set again when the drawing changes, not on every paint:
-    // shaping the text is most of what a paint would otherwise cost. Captions are set together
-    // because labels of one column share a size and lines decide where a caption may lie.
-    void setCaptions() const;
-    const CaptionLayout& captionLayout(int index) const;
-    // The drawing's lines as drawn with a pixel `pixel` twips wide; they depend on nothing
-    // else, so the last of them are kept.
-    const std::vector<QLineF>& drawnLines(qreal pixel) const;
     // Whether an element's caption comes from what the user typed: a label whose design
     // gives it no text of its own.
     bool takesUserCaption(int index) const;
@@ -131,12 +160,6 @@ private:
     int labelAt(const QPoint& point) const;
 
     DiagramCanvasModel m_model;
+    DiagramDrawing m_drawing{m_model};
     QString m_focusedName;
-    // One entry per element of the model, set on the next paint after a change.
-    mutable std::vector<CaptionLayout> m_captions;
-    mutable bool m_captionsSet = false;
-    // The fonts the captions are set in, shared by every label of this drawing.
-    mutable CaptionFonts m_captionFonts;
-    mutable std::vector<QLineF> m_lines;
-    mutable qreal m_linesPixel = 0;
 };

@@ -56,6 +56,12 @@ void populateDiagram(DiagramCanvasModel& model, const TemplateRecord& record) {
     showSlots(model, record, WindowName::frmQA3, DiagramSide::Output, outputCount);
 }
 
+void paintRecordDiagram(QPainter& painter, const TemplateRecord& record) {
+    DiagramCanvasModel model;
+    populateDiagram(model, record);
+    DiagramDrawing(model).paintOutput(painter);
+}
+
 const RecordField* fieldShownBy(const QString& element, const TemplateRecord& record) {
     // clang-format off
     static const std::pair<const char*, const char*> names[] = {

@@ -262,6 +262,13 @@ PageLayout::PaintFunction DiagramWindow::paintFunction() const {
     };
 }
 
+PageLayout::PaintFunction DiagramWindow::printedPage() const {
+    // The record the drawing was filled from draws the same page on a drawing of its own.
+    return [record = m_record](QPainter& painter) {
+        paintRecordDiagram(painter, record);
+    };
+}
+
 void DiagramWindow::startPrint(bool withDialog) {
     PrintService& printer = PrintService::of(forms());
     // A press that arrives while a print is under way starts nothing: one print per press.
@@ -272,7 +279,7 @@ void DiagramWindow::startPrint(bool withDialog) {
 
     // The buttons come back with the outcome, in printDone.
     const auto print = withDialog ? &PrintService::printPageWithDialog : &PrintService::printPage;
-    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), paintFunction(), this,
+    (printer.*print)(WindowName::frmDiagram, DiagramCanvas::frame().size(), printedPage(), this,
                      [this](const Printing::Outcome& outcome) { printDone(outcome); });
 }
 

@@ -71,6 +71,9 @@ private:
     void setZoom(qreal zoom);
     // Draws the diagram's frame as outputs have it: a printout, an exported file, a copy.
     PageLayout::PaintFunction paintFunction() const;
+    // The same drawing from a copy of the record, which any thread may paint: the page that
+    // is printed.
+    PageLayout::PaintFunction printedPage() const;
     // Print and Print… alike: the buttons and the menu wait for the outcome.
     void startPrint(bool withDialog);
     void setButtonsVisible(bool visible);

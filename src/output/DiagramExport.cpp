@@ -4,6 +4,7 @@
 #include "output/DiagramExport.h"
 
 #include "output/DiagramText.h"
+#include "output/SvgWriter.h"
 #include "shell/WholeFile.h"
 
 #include "shell/Twips.h"
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <png.h>
 
@@ -50,20 +48,6 @@ QString titleText(const QString& name) {
             text += QChar::fromUcs4(c);
     }
     return text;
-}
-
-// Qt's SVG writer puts the title in as it is given, markup and all; it goes in as a word of ours
-// and is replaced by the escaped title afterwards.
-constexpr char titleWord[] = "TessalineTitleMark";
-
-// The drawing's own texts pass through Qt's writer, which escapes markup but not the characters
-// XML forbids; in UTF-8, a byte below 0x20 is always such a character itself.
-QByteArray withoutForbiddenCharacters(QByteArray svg) {
-    for (char& c : svg) {
-        if (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            c = ' ';
-    }
-    return svg.replace("\xef\xbf\xbe", "\xef\xbf\xbd").replace("\xef\xbf\xbf", "\xef\xbf\xbd");
 }
 
 // Measured on a 6/6 diagram at 1518 x 1314 pixels (callgrind): Qt's writer, which tries every
@@ -120,118 +104,6 @@ bool opaque(const QImage& image) {
 
 // The pixels of an ordinary screen: an output's size does not depend on the desktop's.
 constexpr int screenDpi = 96;
-
-// A font family as CSS names it: Qt's own generic names become CSS's, others are quoted.
-QString cssFamily(QString family) {
-    family.remove(u'\'').remove(u'"');
-    family = family.trimmed();
-    if (family.compare(u"Sans Serif", Qt::CaseInsensitive) == 0 || family == u"sans-serif")
-        return QStringLiteral("sans-serif");
-    if (family.compare(u"Serif", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("serif");
-    if (family.compare(u"Monospace", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("monospace");
-    return family.isEmpty() ? QString() : u'\'' + family + u'\'';
-}
-
-// The family list that every renderer can follow: the family drawn with, the families that
-// share its metrics (so captions keep their widths on a system without it), then the
-// generic family.
-QString fontFamilies(const QString& family) {
-    // clang-format off
-    static const QList<QStringList> sameMetrics = {
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")},
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")},
-    };
-    // clang-format on
-    QStringList names;
-    for (const QString& name : family.split(u',', Qt::SkipEmptyParts)) {
-        QStringList wanted{name};
-        for (const QStringList& group : sameMetrics) {
-            if (cssFamily(group.constFirst()) == cssFamily(name))
-                wanted = group;
-        }
-        for (const QString& each : std::as_const(wanted)) {
-            const QString css = cssFamily(each);
-            if (!css.isEmpty() && !names.contains(css))
-                names.append(css);
-        }
-    }
-    const QString last = names.isEmpty() ? QString() : names.constLast();
-    if (last != u"serif" && last != u"sans-serif" && last != u"monospace")
-        names.append(QStringLiteral("sans-serif"));
-    return names.join(QStringLiteral(", "));
-}
-
-// Qt's SVG as every renderer draws it the same: the page size in real units beside the view
-// box, no strokes that keep their width on screen (their width is in the drawing's own units
-// already, and renderers that ignore the effect would draw them a twentieth as wide), and
-// fonts with a generic family to fall back on. Read and written again as XML, so that no text
-// of the drawing can change the file's structure.
-QByteArray portableSvg(const QByteArray& svg, const QSizeF& twipsSize) {
-    QXmlStreamReader in(svg);
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(false);
-    const QString width = QString::number(twipsSize.width() / Twips::perInch * 25.4, 'f', 2);
-    const QString height = QString::number(twipsSize.height() / Twips::perInch * 25.4, 'f', 2);
-    while (!in.atEnd()) {
-        switch (in.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument();
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
-        case QXmlStreamReader::StartElement: {
-            // Declared before the element starts, so that it is the element's own.
-            for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations()) {
-                if (ns.prefix().isEmpty())
-                    writer.writeDefaultNamespace(ns.namespaceUri().toString());
-                else
-                    writer.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
-            }
-            writer.writeStartElement(in.namespaceUri().toString(), in.name().toString());
-            const bool root = in.name() == u"svg";
-            for (const QXmlStreamAttribute& attribute : in.attributes()) {
-                const QString name = attribute.qualifiedName().toString();
-                QString value = attribute.value().toString();
-                if (name == u"vector-effect")
-                    continue;
-                if (root && name == u"width")
-                    value = width + QStringLiteral("mm");
-                else if (root && name == u"height")
-                    value = height + QStringLiteral("mm");
-                else if (name == u"font-family")
-                    value = fontFamilies(value);
-                if (attribute.namespaceUri().isEmpty())
-                    writer.writeAttribute(name, value);
-                else
-                    writer.writeAttribute(attribute.namespaceUri().toString(),
-                                          attribute.name().toString(), value);
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            writer.writeEndElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (in.isCDATA())
-                writer.writeCDATA(in.text().toString());
-            else
-                writer.writeCharacters(in.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(in.text().toString());
-            break;
-        default:
-            break;
-        }
-    }
-    if (in.hasError())
-        return {};
-    return out;
-}
 
 } // namespace
 
@@ -350,36 +222,18 @@ QByteArray render(Format format, const QSizeF& twipsSize, const QString& title,
             return {};
         break;
     case Format::Svg: {
-        QBuffer drawn;
-        drawn.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&drawn);
-        svg.setTitle(QLatin1String(titleWord));
-        svg.setDescription(QStringLiteral("Drawn by Tessaline"));
         // Shown at the drawing's size on an ordinary screen, drawn in twips: the captions keep
         // their exact places.
-        svg.setSize(pixelSize(twipsSize));
-        svg.setViewBox(QRectF(QPointF(0, 0), twipsSize));
-        svg.setResolution(screenDpi);
+        SvgWriter svg(pixelSize(twipsSize), screenDpi, twipsSize / Twips::perInch * 25.4,
+                      QRectF(QPointF(0, 0), twipsSize), shownTitle,
+                      QStringLiteral("Drawn by Tessaline"));
         QPainter painter;
         if (!painter.begin(&svg))
             return {};
         paint(painter);
         if (!painter.end())
             return {};
-        // The title goes in escaped before the file is read as XML: the word of ours stands
-        // where Qt put it, as Qt put it.
-        QByteArray raw = withoutForbiddenCharacters(drawn.data());
-        const QByteArray mark = QByteArray("<title>") + titleWord + "</title>";
-        const qsizetype at = raw.indexOf(mark);
-        if (at < 0)
-            return {};
-        raw.replace(at, mark.size(), "<title>" + shownTitle.toHtmlEscaped().toUtf8() + "</title>");
-        const QByteArray portable = portableSvg(raw, twipsSize);
-        if (portable.isEmpty())
-            return {};
-        buffer.write(portable);
-        break;
+        return svg.data();
     }
     case Format::Png: {
         if (pngSize.isEmpty())

@@ -24,13 +24,15 @@ public:
     static PrintService& of(WindowLayer& layer);
 
     // Prints one page of a window's client area on the default printer, without a dialog.
-    // `paint` draws the page in the coordinates of `size`. The print system is asked on a
-    // thread of its own, with a busy cursor meanwhile; `done` gets the outcome on this thread
-    // once it is known, unless `receiver` has gone by then. Returns false, starting nothing,
-    // while another print is under way.
+    // `paint` draws the page in the coordinates of `size`. The page is drawn and the print
+    // system asked on a thread of its own, with a busy cursor meanwhile, so `paint` draws from
+    // a copy of its own of what the page shows, never from the window. `done` gets the outcome
+    // on this thread once it is known, unless `receiver` has gone by then. Returns false,
+    // starting nothing, while another print is under way.
     bool printPage(WindowName window, const QSizeF& size, const PageLayout::PaintFunction& paint,
                    QObject* receiver, Done done);
-    // The same through Qt's print dialog with its preview: printer, paper and orientation.
+    // The same through Qt's print dialog with its preview: printer, paper and orientation. The
+    // dialog and its preview are on this thread; the page printed is drawn on the other.
     bool printPageWithDialog(WindowName window, const QSizeF& size,
                              const PageLayout::PaintFunction& paint, QObject* receiver, Done done);
     // True while a print is under way.

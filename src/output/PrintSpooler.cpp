@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPromise>
@@ -19,6 +20,7 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -33,7 +35,8 @@ QString inParentheses(const QString& detail) {
     return text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text);
 }
 
-// The page as one PDF in memory, drawn on the calling thread from the window's own state.
+// The page as one PDF in memory, drawn on the print thread from the page's own copy of what
+// it shows.
 std::optional<QByteArray> renderPdf(const QString& title, const QPageLayout& layout,
                                     const QSizeF& size, const PageLayout::PaintFunction& paint,
                                     PageLayout::Orientation orientation) {
@@ -195,10 +198,43 @@ struct Spooler::PasswordGate {
     bool closed = false;
 };
 
+// The printing library, loaded on the print thread by the first print that needs it. The
+// folders are found on the window's thread, where the application is asked.
+struct Spooler::Library {
+    QStringList searchPath;
+    std::mutex loading;
+    std::atomic<Backend*> backend = nullptr;
+
+    // Returns the backend, loading the library on the first call; nullptr, with every folder's
+    // reason in `error`, when it cannot be loaded, and the next print tries again.
+    Backend* load(QString* error) {
+        std::lock_guard lock(loading);
+        if (Backend* loaded = backend.load())
+            return loaded;
+        QStringList tried;
+        for (const QString& folder : std::as_const(searchPath)) {
+            // Made and dropped on this thread; a loaded library stays until the program ends.
+            QLibrary library(folder + QStringLiteral("/tessaline_printing"));
+            if (library.load()) {
+                if (auto entry = reinterpret_cast<BackendEntry>(library.resolve(backendEntryName)))
+                    backend = entry();
+                if (Backend* loaded = backend.load())
+                    return loaded;
+            }
+            tried << library.errorString();
+        }
+        *error = tried.join(QStringLiteral("; "));
+        return nullptr;
+    }
+};
+
 Spooler::Spooler(UserPrompt askPassword, QObject* parent)
     : QObject(parent)
     , m_askPassword(std::move(askPassword))
-    , m_gate(std::make_shared<PasswordGate>()) {}
+    , m_library(std::make_shared<Library>())
+    , m_gate(std::make_shared<PasswordGate>()) {
+    m_library->searchPath = backendSearchPath();
+}
 
 Spooler::~Spooler() {
     // A print still under way ends within its bounded waits; one that waits for a password
@@ -209,24 +245,6 @@ Spooler::~Spooler() {
     }
     m_gate->answered.notify_all();
     m_running.waitForFinished();
-}
-
-Backend* Spooler::backend(QString* error) {
-    if (m_backend)
-        return m_backend;
-    QStringList tried;
-    for (const QString& folder : backendSearchPath()) {
-        m_library.setFileName(folder + QStringLiteral("/tessaline_printing"));
-        if (m_library.load()) {
-            if (auto entry = reinterpret_cast<BackendEntry>(m_library.resolve(backendEntryName)))
-                m_backend = entry();
-            if (m_backend)
-                return m_backend;
-        }
-        tried << m_library.errorString();
-    }
-    *error = tried.join(QStringLiteral("; "));
-    return nullptr;
 }
 
 void Spooler::runOffThread(std::function<Outcome()> work, Done then) {
@@ -256,11 +274,9 @@ void Spooler::finish(const Outcome& outcome) {
         done(outcome);
 }
 
-void Spooler::sendPage(const QByteArray& pdf, Job job) {
-    Backend* backend = m_backend;
+PasswordPrompt Spooler::passwordPrompt() {
     // Runs on the print thread: it waits here for the user's answer on the window's thread.
-    PasswordPrompt askPassword = [this, gate = m_gate](const QString& printer,
-                                                       const QString& user) {
+    return [this, gate = m_gate](const QString& printer, const QString& user) {
         struct Answer {
             bool given = false;
             std::optional<QString> password;
@@ -282,82 +298,71 @@ void Spooler::sendPage(const QByteArray& pdf, Job job) {
         gate->answered.wait(lock, [&] { return answer->given || gate->closed; });
         return answer->given ? answer->password : std::nullopt;
     };
-    runOffThread(
-        [backend, pdf, job = std::move(job), askPassword = std::move(askPassword)] {
-            return spool(*backend, pdf, job, askPassword);
-        },
-        [this](const Outcome& outcome) { finish(outcome); });
 }
 
-Backend* Spooler::start(Done done) {
+void Spooler::start(Done done) {
     m_busy = true;
     m_done = std::move(done);
-    QString error;
-    Backend* backend = this->backend(&error);
-    if (!backend) {
-        // The outcome arrives as every other does, after the handler has returned.
-        QMetaObject::invokeMethod(
-            this,
-            [this, error] {
-                finish(Outcome{Result::NotLoaded, {}, error});
-            },
-            Qt::QueuedConnection);
-    }
-    return backend;
 }
 
-bool Spooler::print(const QString& title, const QSizeF& size,
-                    const PageLayout::PaintFunction& paint, Done done) {
+bool Spooler::print(const QString& title, const QSizeF& size, PageLayout::PaintFunction paint,
+                    Done done) {
     if (m_busy)
         return false;
-    Backend* backend = start(std::move(done));
-    if (!backend)
-        return true;
-    // The default printer first, so that the page is drawn on its paper.
+    start(std::move(done));
     runOffThread(
-        [backend] { return backend->probe(QString()); },
-        [this, title, size, paint](const Outcome& printer) {
-            if (printer.result != Result::Printed) {
-                finish(printer);
-                return;
-            }
+        [library = m_library, title, size, paint = std::move(paint),
+         askPassword = passwordPrompt()] {
+            QString error;
+            Backend* backend = library->load(&error);
+            if (!backend)
+                return Outcome{Result::NotLoaded, {}, error};
+            // The default printer first, so that the page is drawn on its paper.
+            const Outcome printer = backend->probe(QString());
+            if (printer.result != Result::Printed)
+                return printer;
             const QPageLayout page = PageLayout::pageFor(printer.paper, size, printer.unprintable);
             const std::optional<QByteArray> pdf =
                 renderPdf(title, page, size, paint, PageLayout::Orientation::AsGiven);
-            if (!pdf) {
-                finish(Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")});
-                return;
-            }
+            if (!pdf)
+                return Outcome{Result::Failed, printer.printer, tr("the page could not be drawn")};
             // The job names its paper, so that the sheet is the page's even where the user's
             // own paper for the printer is not the printer's default.
-            sendPage(*pdf, Job{{},
-                               title,
-                               printer.printer,
-                               1,
-                               printer.paper.isValid() ? page.pageSize().key() : QString()});
-        });
+            return spool(*backend, *pdf,
+                         Job{{},
+                             title,
+                             printer.printer,
+                             1,
+                             printer.paper.isValid() ? page.pageSize().key() : QString()},
+                         askPassword);
+        },
+        [this](const Outcome& outcome) { finish(outcome); });
     return true;
 }
 
 bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSizeF& size,
-                              const PageLayout::PaintFunction& paint, Done done) {
+                              PageLayout::PaintFunction paint, Done done) {
     if (m_busy)
         return false;
-    Backend* backend = start(std::move(done));
-    if (!backend)
-        return true;
+    start(std::move(done));
     // Qt's print dialog asks the print system for its printers on this thread, so it opens only
     // once the print system has been seen to answer.
     runOffThread(
-        [backend] { return backend->probe(QString()); },
-        [this, backend, parent = QPointer<QWidget>(parent), title, size,
-         paint](const Outcome& probe) {
+        [library = m_library] {
+            QString error;
+            Backend* backend = library->load(&error);
+            return backend ? backend->probe(QString()) : Outcome{Result::NotLoaded, {}, error};
+        },
+        [this, parent = QPointer<QWidget>(parent), title, size,
+         paint = std::move(paint)](const Outcome& probe) {
             // A print system that does not answer in time would hold the dialog, which asks it
             // for its printers on this thread.
-            if (probe.result == Result::NoAnswer || probe.result == Result::TooSlow || !parent) {
+            if (probe.result == Result::NotLoaded || probe.result == Result::NoAnswer ||
+                probe.result == Result::TooSlow || !parent) {
                 finish(probe);
                 return;
             }
+            Backend* backend = m_library->backend.load();
             // The page that Print would send; the preview shows the page as the dialog has it.
             const QPageLayout initial = PageLayout::pageFor(probe.paper, size, probe.unprintable);
             const std::optional<DialogChoice> choice = backend->choose(
@@ -370,21 +375,24 @@ bool Spooler::printWithDialog(QWidget* parent, const QString& title, const QSize
                 finish(Outcome{Result::Cancelled, {}, {}});
                 return;
             }
-            const std::optional<QByteArray> pdf =
-                renderPdf(title, choice->layout, size, paint, PageLayout::Orientation::AsGiven);
-            if (!pdf) {
-                finish(Outcome{Result::Failed, choice->printer, tr("the page could not be drawn")});
-            } else if (!choice->outputFile.isEmpty()) {
-                runOffThread(
-                    [path = choice->outputFile, pdf = *pdf] { return saveInto(path, pdf); },
-                    [this](const Outcome& outcome) { finish(outcome); });
-            } else {
-                sendPage(*pdf, Job{{},
-                                   title,
-                                   choice->printer,
-                                   choice->copies,
-                                   choice->layout.pageSize().key()});
-            }
+            runOffThread(
+                [backend, title, size, paint, choice = *choice, askPassword = passwordPrompt()] {
+                    const std::optional<QByteArray> pdf = renderPdf(
+                        title, choice.layout, size, paint, PageLayout::Orientation::AsGiven);
+                    if (!pdf)
+                        return Outcome{Result::Failed, choice.printer,
+                                       tr("the page could not be drawn")};
+                    if (!choice.outputFile.isEmpty())
+                        return saveInto(choice.outputFile, *pdf);
+                    return spool(*backend, *pdf,
+                                 Job{{},
+                                     title,
+                                     choice.printer,
+                                     choice.copies,
+                                     choice.layout.pageSize().key()},
+                                 askPassword);
+                },
+                [this](const Outcome& outcome) { finish(outcome); });
         });
     return true;
 }

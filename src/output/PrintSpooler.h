@@ -7,7 +7,6 @@
 #include "printing/PrintBackend.h"
 
 #include <QFuture>
-#include <QLibrary>
 #include <QObject>
 #include <QPageSize>
 #include <QSizeF>
@@ -29,9 +28,10 @@ namespace Printing {
 // nothing to tell (printed, or the dialog was cancelled).
 QString message(const Outcome& outcome);
 
-// Runs one print at a time for the print service: the page is drawn on the calling thread,
-// everything that can wait on the print system runs on a thread of its own, and `done` gets
-// the outcome back on the calling thread.
+// Runs one print at a time for the print service. Loading the printing library, drawing the
+// page and everything that can wait on the print system run on a thread of their own; only
+// the print dialog and its preview run on the calling thread, and `done` gets the outcome
+// back there.
 class Spooler : public QObject {
     Q_OBJECT
 public:
@@ -43,28 +43,29 @@ public:
 
     bool isBusy() const { return m_busy; }
 
-    // Prints on the default printer. Returns false, starting nothing, while a print is under
-    // way.
-    bool print(const QString& title, const QSizeF& size, const PageLayout::PaintFunction& paint,
+    // Prints on the default printer. `paint` is called on the print thread, so it draws from
+    // a copy of its own of what the page shows, never from a widget. Returns false, starting
+    // nothing, while a print is under way.
+    bool print(const QString& title, const QSizeF& size, PageLayout::PaintFunction paint,
                Done done);
-    // Opens the print dialog with its preview first; prints what the user settles on.
+    // Opens the print dialog with its preview first, which `paint` draws on this thread; the
+    // page the user settles on is drawn and printed on the print thread.
     bool printWithDialog(QWidget* parent, const QString& title, const QSizeF& size,
-                         const PageLayout::PaintFunction& paint, Done done);
+                         PageLayout::PaintFunction paint, Done done);
 
 private:
     struct PasswordGate;
+    struct Library;
 
-    Backend* backend(QString* error);
-    // Takes the spooler for one print. Returns the backend, or nullptr when it cannot be
-    // loaded, with that outcome already on its way to `done`.
-    Backend* start(Done done);
+    // Takes the spooler for one print.
+    void start(Done done);
     void runOffThread(std::function<Outcome()> work, Done then);
     void finish(const Outcome& outcome);
-    void sendPage(const QByteArray& pdf, Job job);
+    // Asks the user for a password from the print thread, through this thread.
+    PasswordPrompt passwordPrompt();
 
     UserPrompt m_askPassword;
-    QLibrary m_library;
-    Backend* m_backend = nullptr;
+    std::shared_ptr<Library> m_library;
     bool m_busy = false;
     Done m_done;
     QFuture<Outcome> m_running;
