@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 DiagramCanvasModel::DiagramCanvasModel(QObject* parent)
     : QObject(parent) {
@@ -125,7 +127,25 @@ public:
     // How far a caption stays inside its label's border, in twips.
     qreal borderInset() const { return m_look == CanvasLook::Screen ? m_devicePixel : outputPixel; }
 
-    QPen pen(SystemColor role) const {
+    // Made once per colour for the paint: a diagram draws some seventy lines and borders in
+    // two or three colours.
+    const QPen& pen(SystemColor role) const {
+        for (const auto& [made, pen] : m_pens) {
+            if (made == role)
+                return pen;
+        }
+        return m_pens.emplace_back(role, makePen(role)).second;
+    }
+
+    // Whether a line is one device pixel wide on an unscaled screen, whose pixels it must hit
+    // exactly.
+    bool hairline() const { return !clipsByGeometry() && m_deviceScale == 1; }
+
+    // One device pixel, in twips, under the transform the paint began with.
+    qreal devicePixel() const { return m_devicePixel; }
+
+private:
+    QPen makePen(SystemColor role) const {
         if (m_look == CanvasLook::Paper) {
             // In the drawing's own units, so the line scales with a page or a picture of any
             // size, and every renderer of a vector file draws it the same.
@@ -141,11 +161,11 @@ public:
         return pen;
     }
 
-private:
     CanvasLook m_look;
     QPalette m_palette;
     qreal m_deviceScale;
     qreal m_devicePixel;
+    mutable std::vector<std::pair<SystemColor, QPen>> m_pens;
 };
 
 // A one-pixel border on the rectangle's outermost pixels: the line runs half a pixel inside
@@ -219,9 +239,8 @@ void drawLine(QPainter& painter, const Ink& ink, const CanvasElementDesign& e, Q
     }
     // A one-pixel diagonal through pixel middles comes out a pixel off in one of its four
     // directions, past its end; a quarter pixel up and left puts each on its exact diagonal.
-    const bool hairline = !ink.clipsByGeometry() && devicePixelsPerPixel(painter) == 1;
     const qreal nudge =
-        hairline && line.dx() != 0 && line.dy() != 0 ? pixelInTwips(painter) / 4 : 0;
+        ink.hairline() && line.dx() != 0 && line.dy() != 0 ? ink.devicePixel() / 4 : 0;
     painter.drawLine(line.translated(half - nudge, half - nudge));
 }
 
