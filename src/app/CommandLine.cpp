@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -243,7 +244,7 @@ void keepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& me
         printProblem(message);
 }
 
-int exportDiagram(QApplication& app, const Request& request) {
+int exportDiagram(QGuiApplication& app, const Request& request) {
     const bool fromInput = request.file == u"-";
     if (!fromInput && request.exportTo != u"-" &&
         WholeFile::sameFile(request.exportTo, request.file))
@@ -257,19 +258,19 @@ int exportDiagram(QApplication& app, const Request& request) {
         return failure(inputName(request.file),
                        QStringLiteral("the diagram needs \"%1\", which is empty")
                            .arg(QLatin1String(missing->name)));
-    // The drawing is the diagram window's own canvas, filled by the window's own code, but
-    // never shown. Its fixed captions are in the session's language, as the window draws them,
-    // in a picture and in a text format alike; the lines this program prints are not.
+    // The drawing is the diagram window's own, filled by the window's own code from the
+    // record, with no window. Its fixed captions are in the session's language, as the window
+    // draws them, in a picture and in a text format alike; the lines this program prints are
+    // not.
     Translations::install(app, QLocale::system());
     QByteArray bytes;
     if (DiagramExport::isText(*request.format)) {
         bytes = DiagramExport::renderText(*request.format, *answers.record);
     } else {
-        DiagramCanvas canvas(nullptr);
-        populateDiagram(canvas.model(), *answers.record);
+        const TemplateRecord& record = *answers.record;
         bytes = DiagramExport::render(
-            *request.format, DiagramCanvas::frame().size(), answers.record->SystemName,
-            [&canvas](QPainter& painter) { canvas.paintOutput(painter); }, request.size);
+            *request.format, DiagramCanvas::frame().size(), record.SystemName,
+            [&record](QPainter& painter) { paintRecordDiagram(painter, record); }, request.size);
     }
     Translations::remove(app);
     if (bytes.isEmpty())
@@ -339,10 +340,11 @@ int run(int argc, char* argv[]) {
         qInstallMessageHandler(keepOnlyErrors);
         // Qt's own options are left out too: a -platform option would win over offscreen.
         int bareCount = 1;
-        QApplication app(bareCount, argv);
-        Startup::configureApplication(app);
-        // Only the drawing follows the session's language (see exportDiagram).
-        Translations::remove(app);
+        // No widget is made: a drawing needs fonts and painting, which come without Qt's
+        // widgets and their style.
+        QGuiApplication app(bareCount, argv);
+        app.setApplicationName(QStringLiteral("Tessaline"));
+        app.setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
         return exportDiagram(app, request);
     }
     if (const QString missing = missingDisplay(request.platform); !missing.isEmpty()) {
